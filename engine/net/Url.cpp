@@ -1,0 +1,70 @@
+#include "engine/net/Url.h"
+
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace Engine::Url {
+namespace {
+
+using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
+
+std::string ToLowerAscii(std::string text) {
+  for (char& letter : text) {
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string Encode(std::string_view text) {
+  if (text.empty()) return {};
+  const CurlText encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+  return encoded ? encoded.get() : "";
+}
+
+std::string Decode(std::string_view text) {
+  if (text.empty()) return {};
+  int size = 0;
+  const CurlText decoded(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &size), curl_free);
+  return decoded ? std::string(decoded.get(), size) : "";
+}
+
+std::string Scheme(std::string_view url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string_view::npos) return {};
+  const std::string scheme = ToLowerAscii(std::string(url.substr(0, colon)));
+  const bool isValid = scheme[0] >= 'a' && scheme[0] <= 'z' &&
+                       scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == std::string::npos;
+  return isValid ? scheme : "";
+}
+
+std::string Host(std::string_view url) {
+  // The parser that makes the request is asked, so that a check and the request cannot disagree about the host.
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  char* host = nullptr;
+  if (url.find('\0') != std::string_view::npos ||
+      curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(),
+                   CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE) != CURLUE_OK ||
+      curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    return {};
+  }
+  return ToLowerAscii(CurlText(host, curl_free).get());
+}
+
+bool IsWeb(std::string_view url) {
+  const std::string scheme = Scheme(url);
+  return (scheme == "http" || scheme == "https") && !Host(url).empty();
+}
+
+bool IsLoopback(std::string_view url) {
+  const std::string host = Host(url);
+  in_addr address{};
+  return host == "localhost" || host == "[::1]" ||
+         (inet_pton(AF_INET, host.c_str(), &address) == 1 &&
+          ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET);
+}
+
+}  // namespace Engine::Url

@@ -1,0 +1,151 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+namespace Engine::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t MAX_FILE_BYTES = 256 << 20;
+constexpr mode_t OWNER_ONLY = 0600;
+constexpr mode_t EVERYONE = 0666;
+
+thread_local std::error_code lastError;
+
+/// Notes an error for LastError(); true when there is none.
+bool Succeeded(std::error_code error) {
+  if (error) lastError = error;
+  return !error;
+}
+
+bool Fail(int errorNumber) { return Succeeded({errorNumber, std::generic_category()}); }
+
+class OpenFile final {
+ public:
+  OpenFile(const std::string& path, int flags, mode_t mode = 0)
+      : _descriptor(open(path.c_str(), flags | O_CLOEXEC, mode)) {
+    if (!IsOpen()) Fail(errno);
+  }
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (IsOpen()) close(_descriptor);
+  }
+
+  bool IsOpen() const { return _descriptor >= 0; }
+
+  bool ReadInto(std::string& bytes, size_t limit) const {
+    struct stat status{};
+    if (fstat(_descriptor, &status) != 0) return Fail(errno);
+    if (!S_ISREG(status.st_mode)) return Fail(S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+    const size_t size = std::min(static_cast<size_t>(status.st_size), limit);
+    if (size > MAX_FILE_BYTES) return Fail(EFBIG);
+    bytes.resize(size);
+    for (size_t done = 0; done < size;) {
+      const ssize_t count = read(_descriptor, bytes.data() + done, size - done);
+      if (count == 0) return Fail(EIO);
+      if (count < 0 && errno != EINTR) return Fail(errno);
+      done += std::max<ssize_t>(count, 0);
+    }
+    return true;
+  }
+
+  bool Append(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = write(_descriptor, bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) return Fail(errno);
+      bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+    return true;
+  }
+
+  bool WaitForDisk() const { return fsync(_descriptor) == 0 || Fail(errno); }
+
+ private:
+  int _descriptor;
+};
+
+std::string TemporaryName(const std::string& path) {
+  static std::atomic<unsigned> counter = 0;
+  return path + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const std::string& path) { return ReadStart(path, std::string::npos); }
+
+std::optional<std::string> ReadStart(const std::string& path, size_t count) {
+  // Without O_NONBLOCK, opening a named pipe would wait for ever.
+  const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  std::string bytes;
+  if (!file.IsOpen() || !file.ReadInto(bytes, count)) return std::nullopt;
+  return bytes;
+}
+
+bool Write(const std::string& path, std::string_view bytes, bool ownerOnly) {
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty() && !MakeFolder(folder)) return false;
+  const std::string temporary = TemporaryName(path);
+  const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, ownerOnly ? OWNER_ONLY : EVERYONE);
+  if (!file.IsOpen()) return false;
+  // Waiting for the disk can cost a frame, so it is done only when a power cut could take an older version with it.
+  if (file.Append(bytes) && (!Exists(path) || file.WaitForDisk()) && Rename(temporary, path)) return true;
+  unlink(temporary.c_str());
+  return false;
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ignored;
+  return fs::is_directory(path, ignored);
+}
+
+bool Remove(const std::string& path) {
+  std::error_code error;
+  fs::remove(path, error);
+  return Succeeded(error);
+}
+
+bool RemoveFolder(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  return Succeeded(error);
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  std::error_code error;
+  fs::rename(from, to, error);
+  return Succeeded(error);
+}
+
+bool MakeFolder(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return Succeeded(error);
+}
+
+std::vector<std::string> List(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); Succeeded(error) && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    names.push_back(entry->path().filename());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::string LastError() { return lastError.message(); }
+
+}  // namespace Engine::Files
