@@ -1,0 +1,112 @@
+"""The grater, and each theme's cheese: whole, falling, heaped on the pizza and melted."""
+import math
+import random
+
+from kit import *
+from kitchen.outlines import PIZZA, around, outline, reach, ripple, spots
+from kitchen.themes import THEMES
+
+STEEL, HANDLE = "#DDE6F0", "#F0604D"
+# Where the grater and its cheese stand in the tool, as (x, y up, degrees clockwise[, scale]). See Grater.cpp.
+Y_OFFSET = 50
+USUAL_POSE = ((-13.5, 19.5, 27), (148, 46, 27, 1))
+POSES = {0: ((11, 31, 29.5), (138.5, 63, 34.2, .94)), 2: ((-2.5, 25, 29.5), (124, 59, 33, 1.035))}
+# Nine heaps and then a sprinkle over all: small pictures, because all ten are drawn at once.
+HEAPS = [(0, 0)] + [polar(200, a) for a in (315, 135, 45, 225, 0, 180, 270, 90)]
+
+
+def grater():
+    teeth = [at(x * (38 + row * 2.6), -108 + row * 46,
+                fill("M-12 7Q-12-13 0-13Q12-13 12 7Z", "#66758F"), line("M-13 10H13", "#FFFFFF", 5))
+             for row in range(7) for x in ((-1.5, -.5, .5, 1.5) if row % 2 else (-1, 0, 1))]
+    face = polygon([(-92, -160), (92, -160), (132, 220), (-132, 220)], 22)
+    return drop(tube("M-62-156V-200Q-62-232-30-232H30Q62-232 62-200V-156", HANDLE, 32), shine("M-64-196Q-64-236-24-237", 7),
+                plump(face, STEEL, 14, 6, [shine("M-78-126L-108 180", 11, .9), teeth], "#7C8AA5"),
+                plump(box(0, -158, 204, 28, 13), "#BCC9DB", 5, outline="#7C8AA5"),
+                plump(box(0, 220, 286, 34, 16), HANDLE, 7, inside=shine("M-120 213H-50", 6)))
+
+
+def wedge(theme):
+    colour = theme.cheese
+    holes = [clip(circle(x, y, r), fill(circle(x, y, r), darker(colour, .28)), fill(circle(x + 4, y + 6, r), darker(colour, .14)))
+             for x, y, r in ((-56, 30, 17), (6, 56, 21), (52, 6, 15), (-8, 2, 9), (68, 66, 10), (-84, 70, 13))]
+    return [plump(polygon([(-108, -8), (54, -98), (108, -52), (108, 84), (-108, 84)], 16), colour, 9, 6,
+                  [fill(polygon([(-112, -6), (54, -102), (112, -50)]), lighter(colour, .45)),
+                   line("M-108-6L104-50", darker(colour, .22), 5), fill(ellipse(34, -60, 18, 8), darker(colour, .12)), holes]),
+            plump(polygon([(48, -100), (66, -102), (120, -56), (120, 86), (96, 86), (96, -48)], 9), theme.rind, 5)]
+
+
+def wheel(theme):
+    """Half a waxed wheel, its cut face towards the grater."""
+    half = "M-104-64Q-104-82-84-82H40Q122-78 122 4Q122 86 40 90H-84Q-104 90-104 72Z"
+    face = "M-104-48Q-104-62-88-62H34Q98-58 98 4Q98 66 34 70H-88Q-104 70-104 56Z"
+    eyes = [fill(ellipse(x, y, r, r * .8), darker(theme.cheese, .17)) for x, y, r in
+            ((-62, -24, 15), (-8, 30, 19), (42, -18, 13), (-68, 40, 9), (-12, -34, 8), (58, 32, 8))]
+    return [plump(half, theme.rind, 8, 6, shine("M-70-72H10", 6)), plump(face, theme.cheese, 8, 5, [eyes, shine("M-88 6V-40", 8, .8)])]
+
+
+def bar(theme):
+    """White chocolate, half out of its wrapper."""
+    squares = [plump(box(x, y, 50, 56, 9), lighter(theme.cheese, .3), 7, 3, outline=darker(theme.cheese, .25))
+               for x in (-76, -16) for y in (-34, 34)]
+    return [plump(box(-20, 0, 186, 150, 16), theme.cheese, 7, 6, squares),
+            outlined(polygon([(8, -84), (60, -84), (60, 84), (12, 84), (22, 50), (4, 20), (20, -12), (2, -46)], 4), "#E9EEF6"),
+            plump(box(80, 0, 90, 170, 12), theme.rind, 8, 6, [fill(heart(78, 4, 26), "#FFFFFF"), shine("M50-66V-30", 7)])]
+
+
+def block(theme):
+    return lift({"wedge": wedge, "wheel": wheel, "bar": bar}[theme.block](theme))
+
+
+def at_rest(theme):
+    """The tool with its cheese, exactly as the live one looks when it takes this picture's place."""
+    (gx, gy, grater_turn), (cx, cy, cheese_turn, scale) = POSES.get(theme.number, USUAL_POSE)
+    return [at(gx, -gy - Y_OFFSET, grater(), turn=grater_turn), at(cx, -cy - Y_OFFSET, block(theme), turn=cheese_turn, scale=scale)]
+
+
+def shred(theme, chance):
+    length, bend = chance.uniform(16, 29), chance.uniform(-15, 15)
+    d = f"M{-length:.0f} 0Q0 {bend:.0f} {length:.0f} 0"
+    colour = chance.choice((theme.cheese, lighter(theme.cheese, .4), theme.cheese, darker(theme.cheese, .05)))
+    return line(d, darker(theme.cheese, .27), 15) + line(d, colour, 10.5)
+
+
+def heap(theme, shape, step):
+    chance = random.Random(step * 10 + theme.number)
+    if step < len(HEAPS):
+        cx, cy = HEAPS[step]
+        corner = 1.22 if shape == "Square" and 0 < step < 5 else 1
+        places = [(cx * corner + x, cy * corner + y, turn) for x, y, turn in scatter(74, 138, step, 19)]
+    else:
+        places = scatter(190, 340, step, 32)
+    return [at(x, y, shred(theme, chance), turn=turn) for x, y, turn in places
+            if math.hypot(x, y) < reach(shape, math.degrees(math.atan2(x, -y))) - 84]
+
+
+def melted(theme, shape):
+    colour, chance = theme.cheese, random.Random(theme.number)
+    runs = ripple(theme.number, 17, (7, 11, 17))
+    rim = around(lambda a: reach(shape, a) - 72 + runs(a))
+    toast = mix(darker(colour, .25), "#E08A2E", .6)
+    pools = [fill(blob(x, y, 52, .3, seed=turn), lighter(colour, .5), .75) for x, y, turn in spots(shape, 120, 14, 1, 120)]
+    browned = [at(x, y, fill(blob(0, 0, 10 + turn % 15, .25, seed=turn), toast, .6), turn=turn, scale=(1.3, .85))
+               for x, y, turn in spots(shape, 92, 36, 2, 78)]
+    threads = [at(x, y, line(f"M-22 0Q0 {chance.uniform(-18, 18):.0f} 22 0", chance.choice((lighter(colour, .65), darker(colour, .1))), 7, .8),
+                  turn=turn) for x, y, turn in spots(shape, 96, 80, 3, 48)]
+    bubbles = [at(x, y, plump(circle(0, 0, 13), lighter(colour, .25), 4, 2.5, glint(0, 0, 7, 4, .9), darker(colour, .18)))
+               for x, y, _ in spots(shape, 110, 13, 4, 130)]
+    inside = [blur(13, pools, line(rim, toast, 14, .4)), threads, blur(3, browned), bubbles, glint(0, 0, 235, 11, .55)]
+    return lift(plump(rim, colour, 9, 4, inside, darker(colour, .28), darker(colour, .1)))
+
+
+picture("PhaseTwo/Grating/grater", (360, 600), grater())
+for theme in THEMES:
+    folder = f"Themes/{theme.number}"
+    picture(f"{folder}/Prep 04/cheese", (270, 230), block(theme))
+    picture(f"{folder}/Prep 04/cheese-thumb", (760, 760), at_rest(theme))
+    picture(f"{folder}/Prep 04/cheese-part", (80, 80), shred(theme, random.Random(theme.number)))
+    for shape in theme.shapes:
+        for step in range(len(HEAPS) + 1):
+            picture(f"{folder}/CheeseBuildups/{shape}/step-{step}", PIZZA, heap(theme, shape, step))
+        if theme.has_baked_cheese:
+            picture(f"{folder}/Baked/{shape}/cheese_B", PIZZA, melted(theme, shape))
