@@ -15,13 +15,13 @@ constexpr std::string_view EXTENSION = ".wav";
 constexpr size_t HEADER_BYTES = 4096;
 constexpr float MAX_KEPT_SECONDS = 3;
 
-std::string SoundPath(const std::string& path) { return Resources::Path("sounds/" + path); }
+std::string SoundPath(const std::string& path) { return Resources::FileOf("sounds/" + path); }
 
 }  // namespace
 
 AudioClipPtr AudioClip::Load(const std::string& path) {
   static std::map<std::string, std::weak_ptr<AudioClip>> loaded;
-  const std::string file = SoundPath(path).append(EXTENSION);
+  const std::string file = SoundPath(path + std::string(EXTENSION));
   AudioClipPtr clip = loaded[file].lock();
   if (!clip && Files::Exists(file))
     loaded[file] = clip = std::make_shared<AudioClip>(path.substr(path.rfind('/') + 1), file);
