@@ -67,8 +67,8 @@ def at_rest(theme):
 def shred(theme, chance):
     length, bend = chance.uniform(16, 29), chance.uniform(-15, 15)
     d = f"M{-length:.0f} 0Q0 {bend:.0f} {length:.0f} 0"
-    colour = chance.choice((theme.cheese, lighter(theme.cheese, .4), theme.cheese, darker(theme.cheese, .05)))
-    return line(d, darker(theme.cheese, .27), 15) + line(d, colour, 10.5)
+    colour = chance.choice((theme.cheese, lighter(theme.cheese, .45), lighter(theme.cheese, .2)))
+    return line(d, mix(darker(theme.cheese, .15), "#F2A63C", .22), 18) + line(d, colour, 13)
 
 
 def heap(theme, shape, step):
@@ -85,17 +85,17 @@ def heap(theme, shape, step):
 
 def melted(theme, shape):
     colour, chance = theme.cheese, random.Random(theme.number)
-    runs = ripple(theme.number, 17, (7, 11, 17))
-    rim = around(lambda a: reach(shape, a) - 72 + runs(a))
-    toast = mix(darker(colour, .25), "#E08A2E", .6)
+    runs = ripple(theme.number, 15, (5, 7, 11))
+    rim = around(lambda a: reach(shape, a) - 74 + runs(a))
+    toast = mix(darker(colour, .2), "#F5A338", .7)
     pools = [fill(blob(x, y, 52, .3, seed=turn), lighter(colour, .5), .75) for x, y, turn in spots(shape, 120, 14, 1, 120)]
     browned = [at(x, y, fill(blob(0, 0, 10 + turn % 15, .25, seed=turn), toast, .6), turn=turn, scale=(1.3, .85))
                for x, y, turn in spots(shape, 92, 36, 2, 78)]
-    threads = [at(x, y, line(f"M-22 0Q0 {chance.uniform(-18, 18):.0f} 22 0", chance.choice((lighter(colour, .65), darker(colour, .1))), 7, .8),
+    threads = [at(x, y, line(f"M-22 0Q0 {chance.uniform(-18, 18):.0f} 22 0", lighter(colour, .6), 9, .7),
                   turn=turn) for x, y, turn in spots(shape, 96, 80, 3, 48)]
     bubbles = [at(x, y, plump(circle(0, 0, 13), lighter(colour, .25), 4, 2.5, glint(0, 0, 7, 4, .9), darker(colour, .18)))
                for x, y, _ in spots(shape, 110, 13, 4, 130)]
-    inside = [blur(13, pools, line(rim, toast, 14, .4)), threads, blur(3, browned), bubbles, glint(0, 0, 235, 11, .55)]
+    inside = [blur(13, pools, line(rim, toast, 14, .4)), threads, blur(4.5, browned), bubbles, glint(0, 0, 235, 11, .55)]
     return lift(plump(rim, colour, 9, 4, inside, darker(colour, .28), darker(colour, .1)))
 
 

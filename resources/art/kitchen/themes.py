@@ -32,7 +32,7 @@ THEMES = (
           (("bubble", "#FFE45C"), ("bubble", "#FFFFFF")), "#BDE94F", "wedge", "#9B5DE5"),
     Theme(3, "#FFD98E", "#F7821B", (("cube", "#FFA030"), ("coin", "#F58A4B"), CHILI),
           (("drop", "#FFF0C2"), ("dot", "#B8400F")), "#FFD95A", "wheel", "#6B4BA8", has_shapes=False, has_baked_cheese=False),
-    Theme(4, "#FFF4EC", "#FF93C2", (STRAWBERRY, BANANA, ("cube", "#FFFBF0"), ("cube", "#BFE6FF")),
+    Theme(4, "#FFF4EC", "#FF7FB8", (STRAWBERRY, BANANA, ("cube", "#FFFBF0"), ("cube", "#BFE6FF")),
           (("star", "#FFF07A"), ("swirl", "#C9A4FF"), ("star", "#9BE4FF")), "#FFF3D6", "bar", "#A98BF5", has_baked_cheese=False),
     Theme(5, "#DCEBB0", "#5DAE3F", (SPINACH, ONION, SPINACH, CHILI, GARLIC),
           (("leaf", "#2F7F33"), ("dot", "#E5302A")), "#FFFBEA", "wheel", "#E0382F", has_shapes=False),
