@@ -1,0 +1,11 @@
+#include "engine/Components.h"
+
+#include "engine/scene/Registry.h"
+
+namespace Engine {
+
+void RegisterComponents() {
+  Engine::Registry::Add<>();
+}
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ImageCodec.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A picture for drawing. Pixels are RGBA bytes with straight alpha, in rows from the bottom. Nothing is decoded or
+/// sent to the graphics driver until it is needed, so textures also work with no display.
+class Texture final {
+ public:
+  static TexturePtr Create(int width, int height, Color color = Color::CLEAR);
+  static TexturePtr Create(Pixels pixels);
+  /// From PNG or JPEG bytes; none when they are neither.
+  static TexturePtr Decode(std::string_view bytes);
+  /// The whole packaged picture at a sprite's path, untrimmed. None, silently, when it is missing.
+  static TexturePtr Load(const std::string& path);
+  /// A PNG file of known size, which is read when first drawn and of which no copy is kept in memory.
+  static TexturePtr FromFile(std::string file, int width, int height);
+
+  Texture(int width, int height);
+  Texture(const Texture&) = delete;
+  ~Texture();
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  Vec2 Size() const { return {_width, _height}; }
+
+  const Pixels& GetPixels() const;
+  /// Replaces the picture, and with it the size.
+  void SetPixels(Pixels pixels);
+  /// Coordinates are clamped to the edge.
+  Color GetPixel(int x, int y) const;
+  /// The bilinear sample at fractions of the size.
+  Color Sample(Vec2 uv) const;
+  /// The block must lie inside the texture.
+  std::vector<Color> GetBlock(int x, int y, int width, int height) const;
+  void SetBlock(int x, int y, int width, int height, const std::vector<Color>& colors);
+  void SetBlock(int x, int y, const Pixels& block);
+
+  /// The picture repeats beyond its edges instead of stretching them.
+  void SetRepeats(bool repeats);
+
+  /// What all living textures take, or will take once drawn.
+  static size_t TotalBytes();
+  static size_t Count();
+
+  // For the renderer.
+
+  /// Has files decoded on other threads as soon as their textures exist.
+  static void SetPrefetching(bool isOn);
+  /// Brings the graphics driver's copy up to date and binds it.
+  void Bind() const;
+  /// As of the last `Bind`.
+  bool IsOpaque() const;
+
+ private:
+  struct State;
+
+  int _width, _height;
+  std::unique_ptr<State> _state;
+};
+
+}  // namespace Engine
