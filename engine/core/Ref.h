@@ -14,10 +14,6 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object();
 
- protected:
-  /// Makes every handle read as none, ahead of the destructor.
-  void CutRefs();
-
  private:
   friend class RefBase;
 

@@ -1,0 +1,25 @@
+#include "app/Components.h"
+
+#include "BackgroundMaker/Components.h"
+#include "cloud/Components.h"
+#include "device/Components.h"
+#include "engine/Components.h"
+#include "framework/Components.h"
+#include "game/Components.h"
+#include "library/Components.h"
+#include "shell/Components.h"
+
+namespace App {
+
+void RegisterComponents() {
+  Engine::RegisterComponents();
+  Device::RegisterComponents();
+  OrvikCore::RegisterFrameworkComponents();
+  OrvikCore::RegisterShellComponents();
+  OrvikCore::RegisterCloudComponents();
+  OrvikCore::RegisterLibraryComponents();
+  Game::RegisterComponents();
+  BackgroundMaker::RegisterComponents();
+}
+
+}  // namespace App

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace App {
+
+/// How the program was asked to start.
+struct Options {
+  /// The folder that stands for the phone; empty for the user's own.
+  std::string device;
+  int width = 1280;
+  int height = 720;
+  std::string package = "com.orvikgames.pizzeria";
+  /// Like "he-IL"; empty for the system's.
+  std::string locale;
+  /// The link that starts the app.
+  std::string link;
+  std::optional<uint64_t> seed;
+  bool isFullscreen = false;
+};
+
+}  // namespace App

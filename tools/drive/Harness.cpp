@@ -1,0 +1,1 @@
+#include "tools/drive/Harness.h"

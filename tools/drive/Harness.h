@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "tools/drive/Driver.h"
+
+namespace App {
+class Program;
+}
+
+namespace Drive {
+
+/// The whole game under the driver. Destroying it quits as the user would.
+class Harness : public Driver {
+ public:
+  explicit Harness(App::Options options);
+  ~Harness() override;
+
+  Engine::Runtime& GetRuntime() override;
+  const App::Options& GetOptions() const { return _options; }
+
+ private:
+  App::Options _options;
+  std::unique_ptr<App::Program> _program;
+};
+
+}  // namespace Drive
