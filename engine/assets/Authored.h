@@ -1,31 +1,15 @@
 #pragma once
 
-#include "engine/assets/Resources.h"
+#include <string>
 
-namespace Engine {
+#include "engine/core/Json.h"
 
-/// A field for a shared record, which is either written in place or named by the path of its file under data/.
-template <class Record>
-class Authored final {
- public:
-  explicit operator bool() const { return _record != nullptr; }
-  const Record& operator*() const { return *_record; }
-  const Record* operator->() const { return _record.get(); }
+/// Authored JSON, which can be built on other files: "base", "with", "defaults" and "each" are worked out here.
+namespace Engine::Authored {
 
-  void ReadJson(const Json& json, const ReadContext& context) {
-    if (JsonAccess::IsText(json)) {
-      const std::string path = ValueOf<std::string>(json);
-      _record = Resources::LoadShared<Record>(path);
-      if (!_record) throw FieldError("there is no usable data file " + path);
-    } else {
-      auto record = std::make_shared<Record>();
-      Codec<Record>::Read(*record, json, context);
-      _record = std::move(record);
-    }
-  }
+/// Reads `folder`/`path`.json. Null when it is missing, or broken, which is logged.
+Json Load(const std::string& folder, const std::string& path, const std::string& baseFolder);
+/// The same for text; `source` names it in error lines.
+Json Parse(std::string_view text, const std::string& source, const std::string& baseFolder);
 
- private:
-  std::shared_ptr<const Record> _record;
-};
-
-}  // namespace Engine
+}  // namespace Engine::Authored

@@ -53,7 +53,7 @@ class Component : public Object {
 
   /// The node's rectangle changed its size or pivot.
   virtual void OnRectChanged() {}
-  /// A direct child came, went, moved among its siblings or changed its active flag.
+  /// A direct child came, went, moved among its siblings, or changed its active flag or size delta.
   virtual void OnChildrenChanged() {}
   virtual void OnParentChanged() {}
 
