@@ -37,8 +37,9 @@ part("panel", (220, 220), fill(box(0, 6, 216, 208, 62), "#3B1D0A", .2) + outline
      + outlined(box(0, -6, 178, 172, 44), CREAM, 4, darker(TEAL, .25)), (84, 84, 84, 84))
 part("header", (150, 112), plump(box(0, 0, 142, 104, 48), ORANGE, 9, inside=shine("M-56-8Q-54-34-30-39", 7)), (62, 54, 62, 54))
 part("card", (96, 96), fill(box(0, 3, 92, 90, 28), SAND) + outlined(box(0, -2, 90, 88, 27), WHITE, 4, SAND), (40, 40, 40, 40))
-part("field", (80, 80), fill(box(0, 0, 74, 74, 22), "#F3E8D2") + fill(box(0, 3, 74, 68, 22), WHITE)
-     + line(box(0, 0, 74, 74, 22), darker(SAND, .1), 4), (32, 32, 32, 32))
+for name, rim in (("field", darker(SAND, .1)), ("field_focused", TEAL)):
+    part(name, (80, 80), fill(box(0, 0, 74, 74, 22), "#F3E8D2") + fill(box(0, 3, 74, 68, 22), WHITE)
+         + line(box(0, 0, 74, 74, 22), rim, 4), (32, 32, 32, 32))
 part("rounded", (80, 80), fill(box(0, 0, 80, 80, 30), WHITE), (34, 34, 34, 34))
 part("dot", (64, 64), fill(circle(0, 0, 31), WHITE))
 part("tick", (64, 64), at(0, 0, line("M-38 2L-12 30L38-28", edge(GREEN), 34), TICK.replace(WHITE, GREEN), scale=.54))

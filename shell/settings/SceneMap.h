@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Fields.h"
+#include "shell/settings/SceneName.h"
+
+namespace OrvikCore::Analytics {
+
+/// Says which of the game's scenes stand for each of the framework's.
+class SceneMap final {
+ public:
+  struct Item {
+    void Describe(Engine::Fields& fields);
+
+    SceneName sceneName = SceneName::None;
+    std::vector<std::string> gameSceneNames;
+  };
+
+  /// Maps each framework scene that a game has to a game scene of the same name.
+  SceneMap();
+
+  const std::vector<Item>& Items() const { return _items; }
+  std::optional<std::string> GetFirstGameSceneName(SceneName sceneName) const;
+
+  void Describe(Engine::Fields& fields) { fields("items", _items); }
+
+ private:
+  std::vector<Item> _items;
+};
+
+}  // namespace OrvikCore::Analytics
