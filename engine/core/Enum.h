@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,10 +38,10 @@ std::string EnumName(E value) {
   return isNamed ? std::string(EnumDetail::NAMES<E>[index]) : std::to_string(static_cast<long long>(value));
 }
 
-template <class E>
-std::optional<E> ParseEnum(std::string_view name) {
+template <class E, class Equals = std::equal_to<>>
+std::optional<E> ParseEnum(std::string_view name, Equals equals = {}) {
   for (int i = 0; i < EnumDetail::COUNT && !name.empty(); ++i) {
-    if (EnumDetail::NAMES<E>[i] == name) return static_cast<E>(i + EnumDetail::LOWEST);
+    if (equals(EnumDetail::NAMES<E>[i], name)) return static_cast<E>(i + EnumDetail::LOWEST);
   }
   return std::nullopt;
 }

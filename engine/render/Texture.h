@@ -30,6 +30,10 @@ class Texture final {
   Texture(const Texture&) = delete;
   ~Texture();
 
+  /// Says where a texture came from; nothing depends on it.
+  const std::string& Name() const { return _name; }
+  void SetName(std::string name) { _name = std::move(name); }
+
   int Width() const { return _width; }
   int Height() const { return _height; }
   Vec2 Size() const { return {_width, _height}; }
@@ -66,6 +70,7 @@ class Texture final {
   struct State;
 
   int _width, _height;
+  std::string _name;
   std::unique_ptr<State> _state;
 };
 

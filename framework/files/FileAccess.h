@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Plain file operations for the file managers. A failure is logged under the name of the calling `operation`.
+namespace OrvikCore::FileAccess {
+
+std::optional<std::string> Read(std::string_view operation, const std::string& path);
+/// Replaces the file all at once, so that a write which is cut off leaves no broken file.
+bool Write(std::string_view operation, const std::string& path, std::string_view bytes);
+bool Delete(std::string_view operation, const std::string& path);
+bool MakeFolder(std::string_view operation, const std::string& path);
+
+/// False for a missing file, which is logged as `fileName` when asked.
+bool DeleteExisting(std::string_view operation, const std::string& path, const std::string& fileName,
+                    bool logErrorIfNotExist);
+
+/// What stands before and after the last slash.
+std::string ParentFolder(const std::string& path);
+std::string FileName(const std::string& path);
+
+}  // namespace OrvikCore::FileAccess

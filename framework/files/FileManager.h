@@ -1,0 +1,120 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Singleton.h"
+
+namespace OrvikCore {
+
+/// The file store: private textures in the app's own folder, and textures, texts and sounds in the folder shared with
+/// the maker's other apps. A texture is named without its extension, and saving one never overwrites. Failures are
+/// logged and never thrown.
+class FileManager final : public Engine::Singleton<FileManager> {
+ public:
+  using TextureCallback = std::function<void(Engine::TexturePtr)>;
+
+  /// The list of private textures has been loaded, which happens on the first frame.
+  bool IsReady() const { return _isReady; }
+
+  // Private textures.
+
+  bool TryLoadTexture(const std::string& name, Engine::TexturePtr& texture);
+  Engine::SpritePtr GetSprite(const std::string& name);
+  /// Also brings the list of names into line with the folder.
+  bool TextureExists(const std::string& name);
+  void SaveTexture(const std::string& name, const Engine::TexturePtr& texture);
+  void SaveTexture(const std::string& name, const std::string& bytes);
+  bool DeleteTexture(const std::string& name, bool logErrorIfNotExist);
+  const std::vector<std::string>& GetFilesList() const { return _nameList.list; }
+
+  // Shared textures.
+
+  bool TryLoadSharedTexture(const std::string& name, Engine::TexturePtr& texture);
+  Engine::SpritePtr GetSharedSprite(const std::string& name);
+  /// Calls `assign` once, with the texture or none, and inside this call when the answer is at hand.
+  void TryLoadSharedTextureAsync(const std::string& name, TextureCallback assign);
+  bool SharedTextureExists(const std::string& name);
+  void SaveSharedTexture(const std::string& name, const Engine::TexturePtr& texture);
+  void SaveSharedTexture(const std::string& name, const std::string& bytes);
+  Engine::Routine SaveSharedTextureAsync(std::string name, std::string bytes);
+  bool DeleteSharedTexture(const std::string& name, bool logErrorIfNotExist);
+  /// The file stays. The memory is freed once nothing shows the texture.
+  void RemoveSharedTextureFromMemory(const std::string& name);
+
+  // Shared text files.
+
+  bool TryLoadSharedTextFile(const std::string& fileName, std::string& content);
+  bool SaveSharedTextFile(const std::string& fileName, const std::optional<std::string>& content);
+  bool DeleteSharedTextFile(const std::string& fileName, bool logErrorIfNotExist);
+
+  // Shared audio files, which Android does not have.
+
+  Engine::Routine TryLoadSharedAudioClip(std::string fileName, std::function<void(Engine::AudioClipPtr)> assign);
+  bool SaveSharedAudioClip(const std::string& fileName, const std::string& data);
+  bool DeleteSharedAudioClip(const std::string& fileName, bool logErrorIfNotExist);
+
+  /// Another app may have changed the shared folder meanwhile.
+  void OnGameResume() { _cachedFileExistsCheck.clear(); }
+  /// The callers of the stopped loads get no answer.
+  void StopAndDiscardAllAsyncOperations();
+
+ private:
+  struct NameList {
+    std::vector<std::string> list;
+
+    void Describe(Engine::Fields& fields) { fields("list", list); }
+  };
+
+  struct AsyncTextureRequest {
+    bool isDone = false;
+  };
+
+  template <class T>
+  using ByName = std::unordered_map<std::string, T>;
+
+  static constexpr const char* SETTINGSTORE_KEY = "OrvikCore_FilesList";
+
+  void OnInstanceCreated() override;
+  void OnFirstFrame() override;
+  void OnLowMemory();
+  void OnActiveSceneChanged() { ClearCachedTextures(); }
+  void ClearCachedTextures();
+
+  void LoadFilesList();
+  void SaveFileNamesToSettingStore() const;
+  /// Takes a copy, since a caller may name an element of the list.
+  void SetListed(std::string name, bool isListed);
+
+  Engine::Routine TryLoadSharedTextureAsyncInternal(std::string name, TextureCallback assign);
+  Engine::Routine ReadSharedTexture(const std::string& name, TextureCallback onRead);
+  Engine::TexturePtr CachedSharedTexture(const std::string& name) const;
+  bool CanSaveSharedTexture(const std::string& name, const std::string& bytes);
+
+  bool FileExists(const std::string& path, bool isShared);
+  /// These two log why not.
+  bool HasSharedFolder() const;
+  bool SupportsAudio(const char* operation) const;
+
+  std::string GetTexturePathFromName(const std::string& name);
+  std::string GetSharedTexturePathFromName(const std::string& name);
+  std::string GetSharedTextFilePath(const std::string& fileName) const { return _sharedFolderPath + "/" + fileName; }
+  std::string GetSharedAudioClipPath(const std::string& fileName) const {
+    return GetSharedTextFilePath(fileName) + ".mp3";
+  }
+  static std::string SetPrivatePathIfNeeded(const std::string& path);
+
+  NameList _nameList;
+  std::string _folderPath;
+  /// Stays empty on Android, where `AndroidFileManager` stands for the shared folder.
+  std::string _sharedFolderPath;
+  bool _isReady = false;
+  // Decoded textures last for a scene, paths for the run, and existence answers until the next resume.
+  ByName<Engine::TexturePtr> _cachedTextures, _cachedSharedTextures;
+  ByName<std::string> _cachedTextureNames, _cachedSharedTextureNames;
+  ByName<bool> _cachedFileExistsCheck;
+  ByName<std::shared_ptr<AsyncTextureRequest>> _sharedTexturesAsyncLoadingInProgress;
+};
+
+}  // namespace OrvikCore
