@@ -1,9 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
-#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Properties.h"
 #include "engine/assets/Authored.h"
 #include "engine/scene/Node.h"
 
@@ -37,7 +36,7 @@ class AnimationState final {
  private:
   struct Binding {
     const AnimationClip::Track* track;
-    std::function<void(Vec4 value, size_t keyIndex)> set;
+    PropertySetter set;
   };
 
   void Call(const AnimationClip::Cue& cue) const;

@@ -120,7 +120,8 @@ class ParticleSystem final : public Graphic {
   void Emit(int count, Vec2 centre = Vec2(0), Color tint = Color::WHITE);
   void PopOn(const Collider2D& collider);
   Vec2 PositionOf(const Particle& particle) const;
-  float SizeOf(const Particle& particle) const;
+  Vec2 SizeOf(const Particle& particle) const;
+  const Sprite* SpriteOf(const Particle& particle) const;
 
   std::vector<Particle> _particles;
   bool _isEmitting = false;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/audio/Voice.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 
 namespace Engine {
 
@@ -50,6 +50,7 @@ class AudioSource final : public Component {
   void OnEnable() override;
   void OnDisable() override { Stop(); }
 
+  bool CanPlay() const;
   VoiceSettings SettingsFor(float volumeScale, bool loops) const;
   void ConfigureVoices();
 

@@ -39,6 +39,7 @@ class Collider2D : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override { _hasChanged = true; }
 
   Vec2 _offset{0};
 
@@ -49,6 +50,8 @@ class Collider2D : public Component {
   mutable bool _hasChanged = true;
 
   std::string _steppedLayer;
+  /// The node of its `TriggerBody`, or else its own.
+  Ref<Node> _body;
   std::vector<const Collider2D*> _touching;
 };
 

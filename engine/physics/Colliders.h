@@ -14,6 +14,8 @@ class SizedCollider2D : public Collider2D {
   void Describe(Fields& fields) override;
 
  private:
+  static constexpr float MAX_SIZE = 1e7f;
+
   void OnCreate() override { _size = Size(); }
 
   std::optional<Vec2> _size;

@@ -6,10 +6,11 @@
 
 namespace Engine {
 
-struct Sprite;
-
 /// The corners of a closed polygon, which may be concave and run either way round.
 using Path = std::vector<Vec2>;
+
+/// A centred box whose corners are rounded as far as its shorter side allows: a circle when it is square.
+Path CapsulePath(Vec2 size);
 
 /// An area made of polygons, as it lies in the world.
 class Outline final {
@@ -26,8 +27,5 @@ class Outline final {
   std::vector<Path> _paths;
   Rect _bounds;
 };
-
-/// A path round each visible patch of a sprite, holes filled, the largest first; as fractions of the sprite's size.
-std::vector<Path> TraceSprite(const Sprite& sprite);
 
 }  // namespace Engine

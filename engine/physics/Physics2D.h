@@ -20,6 +20,9 @@ class Physics2D final {
   /// also what a ray from the camera hits.
   static std::vector<Collider2D*> OverlapPoint(Vec2 point);
 
+  /// The name of a node's layer, the default one included.
+  static const std::string& LayerOf(const Node& node);
+
   /// Sets a layer's entry of "meetsOnly".
   static void LimitLayer(const std::string& layer, std::vector<std::string> meetsOnly);
 
@@ -32,9 +35,12 @@ class Physics2D final {
   static void Add(Collider2D& collider);
   static void Remove(Collider2D& collider);
   static void MarkChanges();
+  static bool Meet(const Collider2D& a, const Collider2D& b);
   static void FindEnds();
   static void FindBegins();
+  static void ContinueContact(size_t index);
   static void EndContact(size_t index);
+  static void Notify(const Collider2D& collider, void (Component::*notice)(Collider2D&), Collider2D& other);
 };
 
 }  // namespace Engine

@@ -65,6 +65,7 @@ class VideoPlayer final : public Component {
 
   void ContinuePreparing();
   void ContinuePlaying();
+  void StopOnFailure(const std::function<void()>& step);
   void SettleSound();
   std::string Name() const { return _clip ? _clip->path : _url; }
 

@@ -1,0 +1,93 @@
+#include "engine/physics/SpriteTracing.h"
+
+#include <chipmunk/chipmunk.h>
+extern "C" {
+#include <chipmunk/cpMarch.h>
+#include <chipmunk/cpPolyline.h>
+}
+
+#include <array>
+#include <glm/common.hpp>
+#include <map>
+
+namespace Engine {
+namespace {
+
+constexpr int CELLS = 48;
+constexpr double TOLERANCE_CELLS = 0.6;
+// Soft shadows stay outside.
+constexpr uint8_t SOLID_ALPHA = 110;
+
+/// Which cells of a picture hold anything solid, so that a thin leg is not lost; with an empty border that closes every
+/// path.
+using Grid = std::array<std::array<bool, CELLS + 2>, CELLS + 2>;
+
+Grid SolidCells(const Pixels& pixels) {
+  Grid grid{};
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      if (pixels.rgba[(y * pixels.width + x) * 4 + 3] < SOLID_ALPHA) continue;
+      // In a picture smaller than the grid, a pixel covers several cells.
+      for (int row = y * CELLS / pixels.height; row * pixels.height < (y + 1) * CELLS; ++row) {
+        for (int column = x * CELLS / pixels.width; column * pixels.width < (x + 1) * CELLS; ++column)
+          grid[row + 1][column + 1] = true;
+      }
+    }
+  }
+  return grid;
+}
+
+cpFloat SampleCell(cpVect cell, void* grid) {
+  return (*static_cast<Grid*>(grid))[std::lround(cell.y)][std::lround(cell.x)];
+}
+
+void CollectSegment(cpVect from, cpVect to, void* lines) {
+  cpPolylineSetCollectSegment(from, to, static_cast<cpPolylineSet*>(lines));
+}
+
+Path Simplified(cpPolyline* line) {
+  const std::unique_ptr<cpPolyline, decltype(&cpPolylineFree)> simple(cpPolylineSimplifyCurves(line, TOLERANCE_CELLS),
+                                                                      cpPolylineFree);
+  Path path;
+  // The last corner repeats the first.
+  for (int i = 0; i + 1 < simple->count; ++i) {
+    const Vec2 cell(simple->verts[i].x, simple->verts[i].y);
+    path.push_back(glm::clamp((cell - 0.5f) / static_cast<float>(CELLS), 0.f, 1.f));
+  }
+  return path;
+}
+
+/// Positive for a path that runs counter-clockwise.
+float SignedArea(const Path& path) {
+  float area = 0;
+  for (size_t from = path.size() - 1, to = 0; to < path.size(); from = to++)
+    area += path[from].x * path[to].y - path[to].x * path[from].y;
+  return area / 2;
+}
+
+std::vector<Path> Trace(const Pixels& pixels) {
+  Grid grid = SolidCells(pixels);
+  const auto free = [](cpPolylineSet* set) { cpPolylineSetFree(set, cpTrue); };
+  const std::unique_ptr<cpPolylineSet, decltype(free)> lines(cpPolylineSetNew());
+  cpMarchSoft(cpBBNew(0, 0, CELLS + 1, CELLS + 1), CELLS + 2, CELLS + 2, 0.5, CollectSegment, lines.get(), SampleCell,
+              &grid);
+
+  std::vector<Path> paths;
+  for (int i = 0; i < lines->count; ++i) {
+    // A hole runs the other way round.
+    if (Path path = Simplified(lines->lines[i]); SignedArea(path) > 0) paths.push_back(std::move(path));
+  }
+  std::ranges::stable_sort(paths, std::greater(), SignedArea);
+  return paths;
+}
+
+}  // namespace
+
+std::vector<Path> TraceSprite(const Sprite& sprite) {
+  if (sprite.path.empty()) return Trace(sprite.ReadPixels());
+  static std::map<std::string, std::vector<Path>> traced;
+  if (!traced.contains(sprite.path)) traced[sprite.path] = Trace(sprite.ReadPixels());
+  return traced[sprite.path];
+}
+
+}  // namespace Engine
