@@ -35,7 +35,7 @@ class Animation final : public Component {
   void OnDisable() override { Stop(); }
   void OnUpdate() override;
 
-  std::map<std::string, Authored<AnimationClip>> _clips;
+  std::map<std::string, DataRecord<AnimationClip>> _clips;
   bool _playsOnEnable = false;
   std::map<std::string, AnimationState> _states;
   AnimationState* _playing = nullptr;

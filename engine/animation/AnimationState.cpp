@@ -7,7 +7,7 @@ Node* FindTarget(Node& root, const std::string& path) { return path.empty() ? &r
 
 }  // namespace
 
-AnimationState::AnimationState(Authored<AnimationClip> clip, Node& root) : _clip(std::move(clip)), _root(&root) {
+AnimationState::AnimationState(DataRecord<AnimationClip> clip, Node& root) : _clip(std::move(clip)), _root(&root) {
   for (const AnimationClip::Track& track : _clip->tracks) {
     Node* node = FindTarget(root, track.target);
     if (PropertySetter set = node ? BindProperty(*node, track) : nullptr) {

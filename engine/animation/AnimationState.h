@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Properties.h"
-#include "engine/assets/Authored.h"
+#include "engine/assets/DataRecord.h"
 #include "engine/scene/Node.h"
 
 namespace Engine {
@@ -12,7 +12,7 @@ namespace Engine {
 class AnimationState final {
  public:
   /// Logs each track and event that finds no target under `root`.
-  AnimationState(Authored<AnimationClip> clip, Node& root);
+  AnimationState(DataRecord<AnimationClip> clip, Node& root);
 
   /// In seconds, at speed 1.
   float Length() const { return _clip->length; }
@@ -41,7 +41,7 @@ class AnimationState final {
 
   void Call(const AnimationClip::Cue& cue) const;
 
-  Authored<AnimationClip> _clip;
+  DataRecord<AnimationClip> _clip;
   Node* _root;
   std::vector<Binding> _bindings;
   double _time = 0;

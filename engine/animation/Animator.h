@@ -43,7 +43,7 @@ class Animator final : public Component {
   float SpeedOf(const AnimatorController::State& state) const;
   AnimationState* CurrentClip();
 
-  Authored<AnimatorController> _controller;
+  DataRecord<AnimatorController> _controller;
   float _speed = 1;
   std::map<std::string, AnimationState> _clips;
   std::map<std::string, float> _parameters;

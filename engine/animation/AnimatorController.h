@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/assets/Authored.h"
+#include "engine/assets/DataRecord.h"
 
 namespace Engine {
 
@@ -27,7 +27,7 @@ struct AnimatorController final {
   struct State {
     void Describe(Fields& fields);
 
-    Authored<AnimationClip> clip;
+    DataRecord<AnimationClip> clip;
     float speed = 1;
     /// Multiplies the speed.
     std::string speedParameter;

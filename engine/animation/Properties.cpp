@@ -65,6 +65,7 @@ Json ToJsonValue(Vec4 value, int width) {
 }
 
 PropertySetter BindField(Component& component, const std::string& name, int width) {
+  // Writing the flag alone would not start or stop the component.
   if (name == "enabled") return Bind(&component, [](Component& target, Vec4 v) { target.SetEnabled(v.x > 0); });
   const Fields fields = Fields::Of(component);
   const Fields::Field* field = fields.FindField(name);

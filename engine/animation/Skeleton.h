@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/animation/SkeletonData.h"
-#include "engine/assets/Authored.h"
+#include "engine/assets/DataRecord.h"
 #include "engine/render/Drawable.h"
 
 namespace Engine {
@@ -68,7 +68,7 @@ class Skeleton final : public Graphic {
   std::vector<Piece> Pieces() const;
   const Sprite* FindAttachment(const std::string& slot, const std::string& attachment) const;
 
-  Authored<SkeletonData> _data;
+  DataRecord<SkeletonData> _data;
   std::string _initialSkin;
   std::string _initialAnimation;
   float _mixSeconds = 0.15f;

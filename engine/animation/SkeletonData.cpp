@@ -83,8 +83,9 @@ void SkeletonData::ReadJson(const Json& json, const ReadContext& context) {
     _skins[name] = {name, std::move(attachments)};
   }
   for (auto& [name, clip] : clips) {
-    Motion& motion = _animations[name] = {std::move(clip)};
+    Motion motion{std::move(clip)};
     for (const AnimationClip::Track& track : motion.clip.tracks) motion.targets.push_back(Resolve(track));
+    _animations[name] = std::move(motion);
   }
 }
 

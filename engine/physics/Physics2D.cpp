@@ -2,11 +2,14 @@
 
 #include <array>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 
 namespace Engine {
 namespace {
+
+constexpr const char* RULES_KEY = "triggerLayerMeetsOnly";
 
 using Notice = void (Component::*)(Collider2D&);
 
@@ -21,8 +24,6 @@ struct Contact {
 };
 
 struct LayerRules {
-  void Describe(Fields& fields) { fields("meetsOnly", meetsOnly); }
-
   bool Admits(const std::string& layer, const std::string& other) const {
     const auto rule = meetsOnly.find(layer);
     return rule == meetsOnly.end() || std::ranges::find(rule->second, other) != rule->second.end();
@@ -37,13 +38,17 @@ std::vector<Contact> contacts;
 LayerRules& Rules() {
   static LayerRules rules = [] {
     LayerRules loaded;
-    Resources::LoadRecord("Physics", loaded);
+    Resources::LoadData("Engine", [&loaded](const Json& json) {
+      if (json.contains(RULES_KEY)) json.at(RULES_KEY).get_to(loaded.meetsOnly);
+    });
     return loaded;
   }();
   return rules;
 }
 
 void NotifyNode(const Node& node, Notice notice, Collider2D& other) {
+  // What is about to go needs no tidying, and its neighbours may be gone already.
+  if (notice == &Component::OnTriggerEnd && node.IsDoomed()) return;
   // By index, because a handler may add components.
   for (size_t i = 0; i < node.Components().size(); ++i) {
     Component& component = *node.Components()[i];

@@ -9,9 +9,9 @@ namespace Engine {
 
 /// Finds the contacts between the running colliders. Only those that moved or changed are tested again.
 ///
-/// Every layer meets every other, unless data/Physics.json limits it to a list. The default layer is "Default" there:
+/// Every layer meets every other, unless data/Engine.json limits it to a list. The default layer is "Default" there:
 ///
-///     { "meetsOnly": { "MoveZones": ["Finger"], "Finger": ["MoveZones"], "Buttons": [] } }
+///     "triggerLayerMeetsOnly": { "MoveZones": ["Finger"], "Finger": ["MoveZones"], "Buttons": [] }
 class Physics2D final {
  public:
   Physics2D() = delete;
@@ -23,7 +23,7 @@ class Physics2D final {
   /// The name of a node's layer, the default one included.
   static const std::string& LayerOf(const Node& node);
 
-  /// Sets a layer's entry of "meetsOnly".
+  /// Sets a layer's list.
   static void LimitLayer(const std::string& layer, std::vector<std::string> meetsOnly);
 
   /// For the frame loop: one fixed step.
