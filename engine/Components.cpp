@@ -1,11 +1,23 @@
 #include "engine/Components.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/animation/TrailRenderer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Physics2DRaycaster.h"
 #include "engine/scene/Registry.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace Engine {
 
 void RegisterComponents() {
-  Engine::Registry::Add<>();
+  Registry::Add<Animation, Animator, ParticleSystem, Skeleton, TrailRenderer>();
+  Registry::Add<AudioSource, VideoPlayer>();
+  Registry::Add<BoxCollider2D, CapsuleCollider2D, CircleCollider2D, PolygonCollider2D, TriggerBody,
+                Physics2DRaycaster>();
 }
 
 }  // namespace Engine
