@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ class SceneMap final {
   SceneMap();
 
   const std::vector<Item>& Items() const { return _items; }
+  /// Of the first item that lists the game scene.
+  std::optional<SceneName> GetSceneName(const std::string& gameSceneName) const {
+    for (const Item& item : _items) {
+      if (std::ranges::count(item.gameSceneNames, gameSceneName) > 0) return item.sceneName;
+    }
+    return std::nullopt;
+  }
   std::optional<std::string> GetFirstGameSceneName(SceneName sceneName) const;
 
   void Describe(Engine::Fields& fields) { fields("items", _items); }
