@@ -1,9 +1,11 @@
 #include "app/Components.h"
 
 #include "BackgroundMaker/Components.h"
+#include "app/Loader.h"
 #include "cloud/Components.h"
 #include "device/Components.h"
 #include "engine/Components.h"
+#include "engine/scene/Registry.h"
 #include "framework/Components.h"
 #include "game/Components.h"
 #include "library/Components.h"
@@ -20,6 +22,7 @@ void RegisterComponents() {
   OrvikCore::RegisterLibraryComponents();
   Game::RegisterComponents();
   BackgroundMaker::RegisterComponents();
+  Engine::Registry::Add<OrvikCore::Loader>();
 }
 
 }  // namespace App

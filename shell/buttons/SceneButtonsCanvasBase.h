@@ -18,7 +18,7 @@ class SceneButtonsCanvasBase : public Engine::Component {
 
   void SetVisible(bool visible);
   void FitCanvasScalerToScreen(bool changeMatchWidthOrHeightForIpad);
-  /// Moves the buttons away from the middle on the longest screens.
+  /// Moves the buttons further from their anchors on the longest screens.
   void FitButtonsToScreen(ScreenType screenType);
   /// Makes the template "OrvikCore/Prefabs/`prefabName`" under the canvas. None when it is missing.
   Engine::Node* CreateButton(const std::string& prefabName);

@@ -12,7 +12,7 @@ class FlagHook final {
   /// `Subscribe(this, &Class::Method)` or `Subscribe(this, [this] { return true; })`. It ends with its owner.
   template <class Owner, class Function>
   void Subscribe(Owner* owner, Function function) {
-    _event.Subscribe(owner, [owner, function](bool& answer) {
+    _event.Subscribe(owner, [=](bool& answer) {
       if constexpr (std::is_member_function_pointer_v<Function>) {
         answer = (owner->*function)();
       } else {

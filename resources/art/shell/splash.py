@@ -149,7 +149,6 @@ for n in range(1, 27):
 
 picture(f"{FOLDER}/cat_peaks_paws", (400, 200), lift(paw(-78, 0, 8), paw(78, 0, -8)))
 picture(f"{FOLDER}/cat_Peaks_pawRight", (400, 200), lift(limb("M40 30L86-20", 50), open_paw(86, -20, 30)))
-picture(f"{FOLDER}/cat_no_paws", (400, 200), "")
 
 
 def block(letters, colour):
