@@ -1,11 +1,5 @@
 #include "game/state/CharacterKind.h"
 
-#include <array>
+#include "engine/core/Enum.h"
 
-std::string ToString(CharacterKind kind) {
-  static constexpr std::array NAMES = {"None",       "Sweet",  "Regular", "Crazy",    "Halloween", "Unicorn",
-                                       "Christmass", "Pirate", "Kawaii",  "American", "Random",    "MyPizzeria"};
-  const int number = static_cast<int>(kind);
-  if (kind < CharacterKind::None || kind > CharacterKind::MyPizzeria) return std::to_string(number);
-  return NAMES[number + 1];
-}
+std::string ToString(CharacterKind kind) { return Engine::EnumName(kind); }

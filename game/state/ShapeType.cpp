@@ -1,8 +1,5 @@
 #include "game/state/ShapeType.h"
 
-#include <array>
+#include "engine/core/Enum.h"
 
-std::string ToString(ShapeType shape) {
-  static constexpr std::array NAMES = {"Circle", "Square", "Flower"};
-  return NAMES.at(static_cast<std::size_t>(shape));
-}
+std::string ToString(ShapeType shape) { return Engine::EnumName(shape); }

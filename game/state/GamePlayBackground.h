@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
+/// Gives the table of a cooking scene the tint and the decorations of the chosen theme. It stands on the node with the
+/// table's image.
+class GamePlayBackground final : public Engine::Component {
+ public:
+  void Describe(Engine::Fields& fields) override;
+
+ private:
+  void OnCreate() override;
+
+  void Tint(int theme);
+  void Decorate(int theme);
+
+  Engine::Material _backgroundMaterial;
+};
