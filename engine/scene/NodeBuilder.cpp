@@ -46,7 +46,8 @@ void NodeBuilder::Activate(Node& node) {
   if (node._parent) node._parent->Notify(&Component::OnChildrenChanged);
 }
 
-void NodeBuilder::CopyShape(const Node& original, Node& copy, std::map<const Object*, Object*>& copies) {
+void NodeBuilder::CopyShape(const Node& original, Node& copy, ComponentFilter keeps,
+                            std::map<const Object*, Object*>& copies) {
   copies[&original] = &copy;
   copy._tag = original._tag;
   copy._layer = original._layer;
@@ -63,6 +64,7 @@ void NodeBuilder::CopyShape(const Node& original, Node& copy, std::map<const Obj
 
   for (const auto& owned : original._components) {
     const Component& component = *owned;
+    if (keeps && !keeps(component)) continue;
     if (auto made = Registry::Make(typeid(component))) {
       copies[&component] = copy.Add(std::move(made));
     } else {
@@ -72,14 +74,14 @@ void NodeBuilder::CopyShape(const Node& original, Node& copy, std::map<const Obj
   for (Node* child : original.Children()) {
     // A copy that is made inside its own original does not copy itself.
     const bool isCopy = std::ranges::any_of(copies, [child](const auto& entry) { return entry.second == child; });
-    if (!isCopy) CopyShape(*child, Attach(child->_name, &copy), copies);
+    if (!isCopy) CopyShape(*child, Attach(child->_name, &copy), keeps, copies);
   }
 }
 
-Node& NodeBuilder::Copy(const Node& original, Node* parent) {
+Node& NodeBuilder::Copy(const Node& original, Node* parent, ComponentFilter keeps) {
   std::map<const Object*, Object*> copies;
   Node& copy = Attach(original._name, parent);
-  CopyShape(original, copy, copies);
+  CopyShape(original, copy, keeps, copies);
 
   const Remap remap = [&copies](Object* object) {
     const auto found = copies.find(object);

@@ -10,8 +10,9 @@ class NodeBuilder final {
   /// An empty dormant node under `parent`, or as a root of the active scene.
   static Node& Attach(std::string name, Node* parent);
   static void Activate(Node& node);
-  /// An activated deep copy.
-  static Node& Copy(const Node& original, Node* parent);
+  using ComponentFilter = bool (*)(const Component&);
+  /// An activated deep copy; with a filter, of only the components that it keeps.
+  static Node& Copy(const Node& original, Node* parent, ComponentFilter keeps = nullptr);
 
   /// `source` names the file in error lines.
   explicit NodeBuilder(std::string source) : _source(std::move(source)) {}
@@ -27,7 +28,8 @@ class NodeBuilder final {
     const Json* fields;
   };
 
-  static void CopyShape(const Node& original, Node& copy, std::map<const Object*, Object*>& copies);
+  static void CopyShape(const Node& original, Node& copy, ComponentFilter keeps,
+                        std::map<const Object*, Object*>& copies);
 
   Node& AddNode(const Json& json, Node* parent);
   void ReadKey(Node& node, const std::string& key, const Json& value);

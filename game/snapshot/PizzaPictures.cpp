@@ -1,7 +1,7 @@
 #include "game/snapshot/PizzaPictures.h"
 
 #include "engine/render/Effects.h"
-#include "engine/scene/Registry.h"
+#include "engine/scene/NodeBuilder.h"
 
 namespace PizzaPictures {
 namespace {
@@ -15,7 +15,7 @@ bool IsLooks(const Component& component) {
 
 }  // namespace
 
-Node* CopyLooks(const Node& original, Node& parent) { return original.Clone(&parent, IsLooks); }
+Node* CopyLooks(const Node& original, Node& parent) { return &NodeBuilder::Copy(original, &parent, IsLooks); }
 
 TexturePtr BiteFilling(const Texture& tray) {
   constexpr uint8_t FULL = 255;

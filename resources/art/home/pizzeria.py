@@ -51,5 +51,5 @@ def balloon(colour):
 picture("Home/Room/dining_room", (2700, 1560), dining_room(), density=.7, alone=True)
 picture("Home/Room/counter", (2700, 460), counter_front(), density=.7, alone=True)
 for number, colour in enumerate((RED, YELLOW, GREEN, BLUE, VIOLET, PINK), 1):
-    picture(f"Home/balloon_{number}", (440, 440), balloon(colour))
+    picture(f"Home/balloon_{number}", (200, 440), balloon(colour))
     picture(f"Home/confetti_{number}", (60, 60), outlined(star(0, 0, 26) if number % 2 else box(0, 0, 40, 22, 6), colour, 3))

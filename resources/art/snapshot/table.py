@@ -40,6 +40,11 @@ def ribbon():
     return lift(tails, solid("M-284-74Q0-10 284-74V46Q0 110-284 46Z", RED, 10), stars)
 
 
+def cuts():
+    """The mask of the cut pizza: eight slices with a little air between them."""
+    return [at(*polar(8, a), fill(polygon([(0, 0), polar(900, a - 22.5), polar(900, a + 22.5)]), WHITE)) for a in (22.5 + 45 * i for i in range(8))]
+
+
 def bite(radius, teeth, seed):
     """A hole with the marks of small teeth all round. Only its opacity counts."""
     chance = random.Random(seed)
@@ -51,7 +56,7 @@ def bite(radius, teeth, seed):
 picture("Snapshot/Table/table", (2700, 1560), table(), density=.6, alone=True)
 picture("Snapshot/rosette", (820, 840), rosette(), density=.8)
 picture("Snapshot/ribbon", (780, 200), ribbon())
-picture("Snapshot/reveal", (1000, 1000), fill(circle(0, 0, 500), WHITE), density=.25, alone=True)
+picture("Snapshot/cuts", (1100, 1100), cuts(), density=.8, alone=True)
 for number, (radius, teeth) in enumerate(((116, 9), (128, 11), (108, 8), (134, 12), (122, 10)), 1):
     picture(f"Snapshot/Bites/bite_{number}", (2 * radius + 4, 2 * radius + 4), bite(radius, teeth, number), alone=True)
 for number, colour in enumerate((CRUST, darker(CRUST), "#FFE3A8"), 1):
