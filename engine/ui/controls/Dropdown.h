@@ -29,7 +29,7 @@ class Dropdown final : public Selectable, public ClickHandler {
   void SetValue(int index);
   Text* Caption() const { return _caption; }
 
-  bool IsOpen() const { return _openList != nullptr; }
+  bool IsOpen() const { return !_madeNodes.empty(); }
   void Open();
   void Close();
 
@@ -52,7 +52,8 @@ class Dropdown final : public Selectable, public ClickHandler {
   std::vector<std::string> _options;
   int _value = NO_OPTION;
   Bindings _boundToValueChanged;
-  Ref<Node> _openList;
+  Vec2 _closedListPosition{0};
+  /// The items and the blocker behind them, while the list is open.
   std::vector<Ref<Node>> _madeNodes;
 };
 

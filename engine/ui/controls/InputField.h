@@ -36,6 +36,7 @@ class InputField final : public Selectable, public ClickHandler {
   void PressKey(Key key);
   void MoveCaretTo(Vec2 labelPoint);
   void FocusNext();
+  bool IsCovered() const;
   void ShowText();
   void ShowCaret();
   Routine Blink();

@@ -27,7 +27,7 @@ class ScrollRect : public Component, public DragHandler, public WheelHandler {
 
   /// (0, 0) shows the content's bottom left, (1, 1) its top right. Outside 0..1 while it is pulled beyond an end.
   Vec2 NormalizedPosition() const;
-  /// Setting an axis stops the movement along it. A value that is not finite changes nothing.
+  /// Sets the axes that scroll, and stops the movement along them. A value that is not finite changes nothing.
   void SetNormalizedPosition(Vec2 position);
   float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
   void SetHorizontalNormalizedPosition(float position) { SetNormalized(0, position); }
@@ -71,12 +71,13 @@ class ScrollRect : public Component, public DragHandler, public WheelHandler {
     Rect view, content;
 
     /// The move that would bring the content, shifted by `shift`, back to cover the view.
-    Vec2 Correction(Vec2 shift = Vec2(0)) const;
+    Vec2 Correction(Vec2 shift) const;
     bool operator==(const Bounds&) const = default;
   };
 
   void OnLateUpdate() override;
 
+  Affine ToViewport(const Node* node) const;
   Bounds MeasureBounds() const;
   Vec2 Correction(const Bounds& bounds, Vec2 shift = Vec2(0)) const;
   Vec2 OnScrolledAxes(Vec2 vector) const;

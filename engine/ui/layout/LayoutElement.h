@@ -19,6 +19,7 @@ class LayoutElement final : public Component {
   void SetPreferredHeight(float height) { Change(_preferred.y, height); }
   /// The parent's group neither places the node nor keeps room for it.
   bool IgnoresLayout() const { return _ignoresLayout; }
+  void SetIgnoresLayout(bool ignores);
 
   void Overrule(LayoutSizes& sizes, int axis) const;
 

@@ -10,29 +10,31 @@ namespace Engine {
 namespace {
 
 constexpr size_t LONGEST_TAG = 24;
-constexpr uint32_t LARGEST_SIZE = 1000;
+constexpr float LARGEST_SIZE = 1000;
 
-constexpr std::pair<std::string_view, uint32_t> COLOR_NAMES[] = {
-    {"black", 0x000000FF},  {"white", 0xFFFFFFFF},  {"grey", 0x808080FF},
-    {"red", 0xFF0000FF},    {"green", 0x008000FF},  {"blue", 0x0000FFFF},
-    {"yellow", 0xFFFF00FF}, {"orange", 0xFFA500FF}, {"purple", 0x800080FF},
+constexpr std::pair<std::string_view, std::string_view> COLOR_NAMES[] = {
+    {"black", "#000000"},  {"white", "#FFFFFF"},  {"grey", "#808080"},
+    {"red", "#FF0000"},    {"green", "#008000"},  {"blue", "#0000FF"},
+    {"yellow", "#FFFF00"}, {"orange", "#FFA500"}, {"purple", "#800080"},
 };
 
-std::optional<uint32_t> ParseNumber(std::string_view digits, int base) {
-  uint32_t number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
+std::optional<float> ParseSize(std::string_view digits) {
+  unsigned size = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return number;
+  return std::min(static_cast<float>(size), LARGEST_SIZE);
 }
 
-std::optional<uint32_t> ParseColor(std::string_view value) {
-  for (const auto& [name, color] : COLOR_NAMES) {
-    if (name == value) return color;
+std::optional<Color> ParseColor(std::string_view value) {
+  for (const auto& [name, code] : COLOR_NAMES) {
+    if (name == value) return Color::Parse(code);
   }
-  if (!value.starts_with('#')) return std::nullopt;
-  std::string digits(value.substr(1));
-  if (digits.size() == 6) digits += "FF";
-  return digits.size() == 8 ? ParseNumber(digits, 16) : std::nullopt;
+  return Color::Parse(value);
+}
+
+template <class T>
+std::optional<T> ValueOf(std::string_view tag, std::string_view prefix, std::optional<T> (*parse)(std::string_view)) {
+  return tag.starts_with(prefix) ? parse(tag.substr(prefix.size())) : std::nullopt;
 }
 
 /// The tags that are open at some point of a text.
@@ -49,8 +51,8 @@ class OpenTags final {
       ++_italicDepth;
     } else if (const auto color = ValueOf(tag, "color=", ParseColor)) {
       _colors.push_back(*color);
-    } else if (const auto size = ValueOf(tag, "size=", [](std::string_view value) { return ParseNumber(value, 10); })) {
-      _sizes.push_back(std::min(*size, LARGEST_SIZE));
+    } else if (const auto size = ValueOf(tag, "size=", ParseSize)) {
+      _sizes.push_back(*size);
     } else {
       return false;
     }
@@ -61,23 +63,20 @@ class OpenTags final {
     const FontStyle upright = _boldDepth > 0 ? FontStyle::Bold : FontStyle::Normal;
     const FontStyle slanted = _boldDepth > 0 ? FontStyle::BoldAndItalic : FontStyle::Italic;
     return {.style = _italicDepth > 0 ? slanted : upright,
-            .size = _sizes.empty() ? 0 : static_cast<float>(_sizes.back()),
+            .size = _sizes.empty() ? 0 : _sizes.back(),
             .color = _colors.empty() ? std::nullopt : std::optional(_colors.back())};
   }
 
  private:
-  static std::optional<uint32_t> ValueOf(std::string_view tag, std::string_view prefix, auto parse) {
-    return tag.starts_with(prefix) ? parse(tag.substr(prefix.size())) : std::nullopt;
-  }
-
   bool Close(std::string_view name) {
     if (name == "b") {
       _boldDepth = std::max<int>(_boldDepth - 1, IsBold(_base));
     } else if (name == "i") {
       _italicDepth = std::max<int>(_italicDepth - 1, IsItalic(_base));
-    } else if (name == "color" || name == "size") {
-      std::vector<uint32_t>& values = name == "color" ? _colors : _sizes;
-      if (!values.empty()) values.pop_back();
+    } else if (name == "color") {
+      if (!_colors.empty()) _colors.pop_back();
+    } else if (name == "size") {
+      if (!_sizes.empty()) _sizes.pop_back();
     } else {
       return false;
     }
@@ -87,8 +86,8 @@ class OpenTags final {
   int _boldDepth;
   int _italicDepth;
   FontStyle _base;
-  std::vector<uint32_t> _colors;
-  std::vector<uint32_t> _sizes;
+  std::vector<Color> _colors;
+  std::vector<float> _sizes;
 };
 
 }  // namespace

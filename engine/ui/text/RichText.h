@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/ui/text/Font.h"
 
 namespace Engine {
@@ -15,8 +15,8 @@ struct CharacterLook {
   FontStyle style = FontStyle::Normal;
   /// The font size that a tag asked for; 0 for the text's own.
   float size = 0;
-  /// 0xRRGGBBAA; none for the text's own colour.
-  std::optional<uint32_t> color;
+  /// None for the text's own colour.
+  std::optional<Color> color;
 };
 
 /// A text with its tags taken out and turned into one look for each character.

@@ -69,12 +69,14 @@ class Text final : public Graphic {
   template <class T>
   void Change(T& setting, T value);
   void Invalidate();
+  void ForgetLines();
   Typeset& Shaped() const;
-  const Typeset& Fitted() const;
+  Typeset& Fitted() const;
   float WrapWidthInEms(int fontSize) const;
   bool FitsAt(int fontSize) const;
+  int BestFontSize() const;
   Vec2 LineOrigin(size_t line) const;
-  void BuildQuads(int rasterSize);
+  void BuildMesh(float pixelsPerUnit);
 
   std::string _text;
   std::string _fontName{Font::DEFAULT_NAME};
