@@ -9,11 +9,13 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics2DRaycaster.h"
 #include "engine/scene/Registry.h"
+#include "engine/ui/Components.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace Engine {
 
 void RegisterComponents() {
+  RegisterUiComponents();
   Registry::Add<Animation, Animator, ParticleSystem, Skeleton, TrailRenderer>();
   Registry::Add<AudioSource, VideoPlayer>();
   Registry::Add<BoxCollider2D, CapsuleCollider2D, CircleCollider2D, PolygonCollider2D, TriggerBody,

@@ -19,6 +19,7 @@
 #include "shell/sound/BackgroundMusic.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/splash/CompanySplashManager.h"
+#include "shell/toolkit/Components.h"
 #include "shell/windows/AndroidDialog.h"
 #include "shell/windows/ClickBlockerLoadingCircle.h"
 #include "shell/windows/Message.h"
@@ -29,6 +30,7 @@
 namespace OrvikCore {
 
 void RegisterShellComponents() {
+  Toolkit::RegisterComponents();
   using Engine::Registry::Add;
   Add<SettingsManager, ScreenLoader, SoundManager, BackgroundMusic, CompanySplashManager>();
   Add<WindowManager, Message, ParentalGateDate, OrvikNotification, AndroidDialog, ClickBlockerLoadingCircle>();

@@ -35,7 +35,8 @@ float GridLayoutGroup::Span(int axis, int cells) const {
 }
 
 LayoutSizes GridLayoutGroup::Measure(int axis) const {
-  const float preferred = Span(axis, CountCells(static_cast<int>(PlacedChildren().size()))[axis]) + GetPadding().Total(axis);
+  const float preferred =
+      Span(axis, CountCells(static_cast<int>(PlacedChildren().size()))[axis]) + GetPadding().Total(axis);
   const bool adaptsToWidth = axis == 0 && _columns <= 0 && _rows <= 0;
   if (adaptsToWidth) return {.min = _cellSize.x + GetPadding().Total(axis), .preferred = preferred, .flexible = 1};
   return {.min = preferred, .preferred = preferred};
@@ -52,7 +53,8 @@ void GridLayoutGroup::Arrange(int axis) {
   for (int index = 0; index < count; ++index) {
     int cell = axis == filledFirst ? index % cells[filledFirst] : index / cells[filledFirst];
     if (isReversed) cell = cells[axis] - 1 - cell;
-    Place(*children[index], axis, start + static_cast<float>(cell) * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
+    Place(*children[index], axis, start + static_cast<float>(cell) * (_cellSize[axis] + _spacing[axis]),
+          _cellSize[axis]);
   }
 }
 

@@ -55,7 +55,8 @@ void LinearLayoutGroup::ArrangeAlong(int axis) {
 void LinearLayoutGroup::ArrangeAcross(int axis) {
   for (Node* child : PlacedChildren()) {
     const LayoutSizes sizes = MeasureChild(*child, axis);
-    const float size = std::max(sizes.flexible > 0 ? InnerSize(axis) : std::min(InnerSize(axis), sizes.preferred), sizes.min);
+    const float size =
+        std::max(sizes.flexible > 0 ? InnerSize(axis) : std::min(InnerSize(axis), sizes.preferred), sizes.min);
     PlaceInCell(*child, axis, AlignedStart(axis, size), size);
   }
 }

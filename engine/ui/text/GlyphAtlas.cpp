@@ -1,5 +1,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include "engine/ui/text/FontFace.h"
 
 namespace Engine {
@@ -35,7 +37,8 @@ GlyphAtlas& GlyphAtlas::Shared() {
 
 int GlyphAtlas::RasterSizeFor(float pixelsPerEm) {
   float size = pixelsPerEm > SMALLEST_RASTER ? std::min(pixelsPerEm, LARGEST_RASTER) : SMALLEST_RASTER;
-  if (size > LARGEST_EXACT_RASTER) size = std::exp2(std::ceil(std::log2(size) * STEPS_PER_DOUBLING) / STEPS_PER_DOUBLING);
+  if (size > LARGEST_EXACT_RASTER)
+    size = std::exp2(std::ceil(std::log2(size) * STEPS_PER_DOUBLING) / STEPS_PER_DOUBLING);
   return static_cast<int>(std::lround(size));
 }
 

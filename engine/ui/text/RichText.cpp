@@ -13,9 +13,8 @@ constexpr size_t LONGEST_TAG = 24;
 constexpr float LARGEST_SIZE = 1000;
 
 constexpr std::pair<std::string_view, std::string_view> COLOR_NAMES[] = {
-    {"black", "#000000"},  {"white", "#FFFFFF"},  {"grey", "#808080"},
-    {"red", "#FF0000"},    {"green", "#008000"},  {"blue", "#0000FF"},
-    {"yellow", "#FFFF00"}, {"orange", "#FFA500"}, {"purple", "#800080"},
+    {"black", "#000000"}, {"white", "#FFFFFF"},  {"grey", "#808080"},   {"red", "#FF0000"},    {"green", "#008000"},
+    {"blue", "#0000FF"},  {"yellow", "#FFFF00"}, {"orange", "#FFA500"}, {"purple", "#800080"},
 };
 
 std::optional<float> ParseSize(std::string_view digits) {

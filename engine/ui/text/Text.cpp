@@ -138,7 +138,8 @@ int Text::ShownFontSize() const { return static_cast<int>(Fitted().size); }
 float Text::PreferredWidth() const {
   Typeset& typeset = Shaped();
   if (!typeset.preferredWidth) {
-    typeset.preferredWidth = typeset.shaped.Wrap(ShapedText::NO_WRAP, _lineSpacing).width * static_cast<float>(_fontSize);
+    typeset.preferredWidth =
+        typeset.shaped.Wrap(ShapedText::NO_WRAP, _lineSpacing).width * static_cast<float>(_fontSize);
   }
   return *typeset.preferredWidth;
 }

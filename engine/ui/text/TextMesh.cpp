@@ -29,8 +29,9 @@ void TextMesh::AddLine(const ShapedText& text, const TextLine& line, Vec2 origin
 std::optional<TextMesh::Quad> TextMesh::MakeQuad(const ShapedText::Glyph& glyph, const CharacterLook& look, Vec2 pen,
                                                  float spread) const {
   const float em = _settings.fontSize * glyph.scale;
-  const GlyphAtlas::Picture picture = GlyphAtlas::Shared().Get(
-      *glyph.source.face, glyph.id, GlyphAtlas::RasterSizeFor(em * _settings.pixelsPerUnit), glyph.source.spread + spread / em);
+  const GlyphAtlas::Picture picture =
+      GlyphAtlas::Shared().Get(*glyph.source.face, glyph.id, GlyphAtlas::RasterSizeFor(em * _settings.pixelsPerUnit),
+                               glyph.source.spread + spread / em);
   const Rect whole{pen + picture.rect.min * em, pen + picture.rect.max * em};
   const Rect shown = _settings.clip ? whole.Intersection(*_settings.clip) : whole;
   if (!picture.page || shown.IsEmpty()) return std::nullopt;
