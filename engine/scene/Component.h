@@ -59,6 +59,7 @@ class Component : public Object {
 
  private:
   friend class Node;
+  friend class NodeBuilder;
   friend class Routines;
   friend class World;
 
