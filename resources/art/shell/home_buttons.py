@@ -46,7 +46,5 @@ picture(f"{FOLDER}/more_games_logo", (210, 90), caption(PLUS, *[fill(star(x, 1, 
 picture(f"{FOLDER}/more_games_logo_android", (210, 90), caption(PLUS, at(24, -5, gamepad(WHITE), scale=.56).replace(
     f'stroke="{WHITE}" stroke-width="10"', f'stroke="{ORANGE}" stroke-width="10"')))
 
-picture(f"{FOLDER}/play_next_frame", (400, 410), ring(GREEN, 138))
-picture(f"{FOLDER}/play_next_badge", (150, 150), at(0, 0, round_button(GREEN, TRIANGLE), scale=.6))
 picture(f"{FOLDER}/language_frame", (240, 240), drop(fill(circle(0, 0, 94), WHITE)))
 button(f"{FOLDER}/parents", TEAL, family())
