@@ -21,4 +21,7 @@ struct Options {
   bool isFullscreen = false;
 };
 
+/// Reads the command line. For `--help`, `--version` or a bad option it prints what is due and ends the process.
+Options ParseOptions(int argc, char** argv, const std::string& description, bool hasWindow);
+
 }  // namespace App

@@ -27,6 +27,9 @@ class Runtime final {
   /// Runs a frame that took `realSeconds`; `draw` is called at the point of the frame where drawing belongs.
   void RunFrame(double realSeconds, const std::function<void()>& draw = {});
 
+  /// Lets real time pass without a frame. Requests and the device's messages still arrive.
+  void Idle(double realSeconds);
+
   /// Only a change is announced: the program starts focused and running.
   void SetFocus(bool hasFocus);
   void SetPaused(bool isPaused);

@@ -1,1 +1,18 @@
 #include "tools/drive/Harness.h"
+
+#include "app/Program.h"
+
+namespace Drive {
+
+Harness::Harness(App::Options options)
+    : _options(std::move(options)),
+      _program(std::make_unique<App::Program>(_options, [this](const std::string& link) { opened.push_back(link); })) {
+  if (_program->HandOverToRunningCopy()) throw HandedOver();
+  _program->Start(_options.width, _options.height);
+}
+
+Harness::~Harness() = default;
+
+Engine::Runtime& Harness::GetRuntime() { return _program->GetRuntime(); }
+
+}  // namespace Drive

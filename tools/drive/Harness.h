@@ -11,6 +11,11 @@ class Program;
 
 namespace Drive {
 
+/// The package was running already, and has been given the link.
+struct HandedOver final : std::runtime_error {
+  HandedOver() : std::runtime_error("The game is already running on this device") {}
+};
+
 /// The whole game under the driver. Destroying it quits as the user would.
 class Harness : public Driver {
  public:

@@ -1,0 +1,129 @@
+#include "engine/render/Batcher.h"
+
+#include "engine/core/Application.h"
+
+namespace Engine {
+namespace {
+
+using Item = DrawList::Item;
+
+/// Both bound the search for a batch to join, which would otherwise grow with the square of the pieces.
+constexpr size_t BATCHES_SEARCHED = 24;
+constexpr size_t BOXES_KEPT = 96;
+
+ScreenVertex Packed(Vec2 position, const Vertex& vertex, Color color) {
+  const float alpha = Clamp01(color.a);
+  const auto byte = [alpha](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
+  return {position, {vertex.uv, vertex.q}, {byte(color.r), byte(color.g), byte(color.b), byte(1)}};
+}
+
+}  // namespace
+
+Batcher::Batcher(const DrawList& list) : _list(list) {
+  for (const DrawList::MaskShape& shape : list.Masks()) AddMask({&shape.item, 1}, shape.item.mask, shape.isSoft);
+
+  std::map<int, std::vector<Item>> writers;
+  for (const Item& item : list.Items()) {
+    const int written = item.drawable ? item.drawable->GetMaterial().writesMask : 0;
+    if (written != 0) writers[written].push_back(item);
+  }
+  std::map<int, int> written;
+  for (const auto& [number, shapes] : writers) written[number] = AddMask(shapes, DrawList::NO_MASK, true);
+
+  for (Item item : list.Items()) {
+    if (!item.drawable || item.isHidden || item.alpha <= 0) continue;
+    const Material& material = item.drawable->GetMaterial();
+    if (material.writesMask != 0 || (material.readsMask != 0 && !written.contains(material.readsMask))) continue;
+    if (material.readsMask != 0) item.mask = written[material.readsMask];
+    // A mask's texture is good only inside its bounds.
+    if (item.mask != DrawList::NO_MASK) item.clip = item.clip.Intersection(_masks[item.mask].bounds);
+    if (item.shadow) Paint(item, _batches, item.shadow);
+    Paint(item, _batches);
+  }
+}
+
+int Batcher::AddMask(std::span<const Item> shapes, int parent, bool isSoft) {
+  MaskBatches mask{.parent = parent, .isSoft = isSoft};
+  for (Item shape : shapes) {
+    shape.alpha = 1;
+    if (parent != DrawList::NO_MASK) shape.clip = shape.clip.Intersection(_masks[parent].bounds);
+    Paint(shape, mask.batches);
+  }
+  for (const Batch& batch : mask.batches) {
+    for (const Rect& box : batch.covered) mask.bounds = mask.bounds.IsEmpty() ? box : mask.bounds.Union(box);
+  }
+  _masks.push_back(std::move(mask));
+  return static_cast<int>(_masks.size()) - 1;
+}
+
+void Batcher::Paint(const Item& item, std::vector<Batch>& into, const Shadow* shadow) {
+  if (item.clip.IsEmpty()) return;
+  _into = &into;
+  _item = &item;
+  _shadow = shadow;
+  SetTransform(item.node->WorldTransform());
+  Log::Guarded([&] { item.drawable->Draw(*this); });
+}
+
+void Batcher::SetTransform(const Affine& toWorld) {
+  _toScreen = _list.WorldToScreen(*_item) * toWorld;
+  // The light does not turn with the node.
+  if (_shadow) _toScreen.origin += _shadow->distance * PixelsPerUnit();
+}
+
+float Batcher::PixelsPerUnit() const { return std::max(Length(_toScreen.x), Length(_toScreen.y)); }
+
+void Batcher::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                            std::span<const uint16_t> indices) {
+  if (indices.empty() || std::ranges::max(indices) >= vertices.size()) return;
+  const Material& material = _item->drawable->GetMaterial();
+  BatchState state{.texture = texture, .mask = _item->mask, .hslaAdjust = material.hslaAdjust};
+  state.pattern = {material.usesBondPatternOffset ? material.bondPatternOffset : 0,
+                   material.usesHeightXOffset ? material.heightXOffset : 0};
+
+  const Vec2 first = _toScreen.Point(vertices[0].position);
+  Rect bounds{first, first};
+  bool isSeen = false;
+  for (const Vertex& vertex : vertices) {
+    const Vec2 point = _toScreen.Point(vertex.position);
+    if (!IsFinite(point)) return;
+    bounds = bounds.Union({point, point});
+    isSeen |= vertex.color.a > 0;
+    state.isInPerspective |= vertex.q != 1 || state.pattern != Vec2(0);
+  }
+  const Rect shown = bounds.Intersection(_item->clip);
+  if (!isSeen || shown.IsEmpty()) return;
+  if (shown != bounds.Intersection({Vec2(0), Screen::Size()})) state.scissor = _item->clip;
+
+  Batch& batch = BatchFor(state, shown);
+  for (uint16_t index : indices) batch.indices.push_back(static_cast<uint32_t>(batch.vertices.size()) + index);
+  const Color tint = material.color * Color::WHITE.WithAlpha(_item->alpha);
+  for (const Vertex& vertex : vertices) {
+    const Color color = tint * (_shadow ? _shadow->color * Color::WHITE.WithAlpha(vertex.color.a) : vertex.color);
+    batch.hasOpaqueColors &= color.a >= 1;
+    batch.vertices.push_back(Packed(_toScreen.Point(vertex.position), vertex, color));
+  }
+}
+
+Batch& Batcher::BatchFor(const BatchState& state, const Rect& bounds) {
+  std::vector<Batch>& batches = *_into;
+  Batch* found = nullptr;
+  for (size_t back = 1; back <= std::min(batches.size(), BATCHES_SEARCHED) && !found; ++back) {
+    Batch& batch = batches[batches.size() - back];
+    if (batch.state == state) {
+      found = &batch;
+    } else if (std::ranges::any_of(batch.covered, [&](const Rect& box) { return box.Overlaps(bounds); })) {
+      break;
+    }
+  }
+  if (!found) found = &batches.emplace_back(Batch{state});
+
+  if (found->covered.size() < BOXES_KEPT) {
+    found->covered.push_back(bounds);
+  } else {
+    found->covered.back() = found->covered.back().Union(bounds);
+  }
+  return *found;
+}
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#include "engine/render/gl/Gl.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/runtime/Sdl.h"
+
+namespace Engine::Gl {
+namespace {
+
+std::vector<GLuint>& Trash() {
+  static auto& trash = *new std::vector<GLuint>;  // Never freed: static textures may die after any other static.
+  return trash;
+}
+
+}  // namespace
+
+void RequireContext() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext()) return;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  Sdl::StartVideo();
+  Sdl::OpenGlWindow("", 16, 16, SDL_WINDOW_HIDDEN);
+}
+
+void EmptyTrash() {
+  glDeleteTextures(static_cast<GLsizei>(Trash().size()), Trash().data());
+  Trash().clear();
+}
+
+TextureName::~TextureName() {
+  if (_name) Trash().push_back(_name);
+}
+
+TextureName TextureName::Create(GLenum format, int width, int height) {
+  TextureName texture;
+  glGenTextures(1, &texture._name);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+  for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+Target::Target(GLenum format, int width, int height) : _texture(TextureName::Create(format, width, height)) {
+  glGenFramebuffers(1, &_framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+}
+
+Target::~Target() { glDeleteFramebuffers(1, &_framebuffer); }
+
+}  // namespace Engine::Gl

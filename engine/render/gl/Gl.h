@@ -1,0 +1,51 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <utility>
+
+namespace Engine::Gl {
+
+/// Makes sure that there is a GLES 3 context, with no display if no window has made one. It lasts until the program
+/// ends. Throws std::runtime_error, with a line for the user, when the system has none to give.
+void RequireContext();
+
+/// Frees the textures that were let go of since the last call.
+void EmptyTrash();
+
+/// Owns a texture of the graphics driver. It may be destroyed at any time, also after the context.
+class TextureName final {
+ public:
+  TextureName() = default;
+  TextureName(TextureName&& other) noexcept : _name(std::exchange(other._name, 0)) {}
+  TextureName& operator=(TextureName other) noexcept {
+    std::swap(_name, other._name);
+    return *this;
+  }
+  ~TextureName();
+
+  /// Makes and binds a smoothly filtered texture.
+  static TextureName Create(GLenum format, int width, int height);
+
+  operator GLuint() const { return _name; }
+
+ private:
+  GLuint _name = 0;
+};
+
+/// A texture that can be drawn into.
+class Target final {
+ public:
+  Target(GLenum format, int width, int height);
+  Target(const Target&) = delete;
+  ~Target();
+
+  GLuint Framebuffer() const { return _framebuffer; }
+  GLuint Texture() const { return _texture; }
+
+ private:
+  TextureName _texture;
+  GLuint _framebuffer = 0;
+};
+
+}  // namespace Engine::Gl
