@@ -6,8 +6,14 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/TrailRenderer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Pointer.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics2DRaycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Effects.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderers.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/Components.h"
 #include "engine/video/VideoPlayer.h"
@@ -15,6 +21,9 @@
 namespace Engine {
 
 void RegisterComponents() {
+  Registry::Add<Camera, Canvas, CanvasScaler, CanvasGroup, SortingGroup, PressRelay>();
+  Registry::Add<Image, RawImage, SpriteRenderer, MeshRenderer, RectMask, Mask, SoftMask, Shadow>();
+
   RegisterUiComponents();
   Registry::Add<Animation, Animator, ParticleSystem, Skeleton, TrailRenderer>();
   Registry::Add<AudioSource, VideoPlayer>();
