@@ -1,13 +1,9 @@
 #include "game/Components.h"
 
 #include "engine/scene/Registry.h"
-#include "game/home/PlayNextButton.h"
-
-namespace Game {
-
-void RegisterComponents() { Engine::Registry::Add<OrvikCore::PlayNextButton>(); }
 #include "game/home/BalloonsPopUp.h"
 #include "game/home/HomeController.h"
+#include "game/home/PlayNextButton.h"
 #include "game/painting/PaintableTexture.h"
 #include "game/props/Flat3DPlane.h"
 #include "game/props/LayeredImageHolder.h"
@@ -21,6 +17,7 @@ void RegisterComponents() { Engine::Registry::Add<OrvikCore::PlayNextButton>(); 
 namespace Game {
 
 void RegisterComponents() {
+  Engine::Registry::Add<OrvikCore::PlayNextButton>();
   Engine::Registry::Add<GamePlayBackground, RandomBGMusicManager>();
   Engine::Registry::Add<HomeController, BalloonsPopUp>();
   Engine::Registry::Add<SelectCharacterManager, SelectCharacterButton, SelectMyPizzeriaButton, SelectRandomButton,
