@@ -16,7 +16,8 @@ namespace Engine {
 class VideoPlayer final : public Component {
  public:
   /// A preparation ends this long after the file is at hand, however quick the machine, so that runs repeat.
-  static constexpr float PREPARE_SECONDS = 0.2f;
+  /// It is about what loading the decoders takes for the first video.
+  static constexpr float PREPARE_SECONDS = 0.3f;
 
   /// The texture now shows the first picture.
   Event<> OnPrepared;
