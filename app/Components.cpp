@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "BackgroundMaker/Components.h"
+#include "app/DrivoLifecycleListener.h"
 #include "app/Loader.h"
 #include "cloud/Components.h"
 #include "device/Components.h"
@@ -22,7 +23,7 @@ void RegisterComponents() {
   OrvikCore::RegisterLibraryComponents();
   Game::RegisterComponents();
   BackgroundMaker::RegisterComponents();
-  Engine::Registry::Add<OrvikCore::Loader>();
+  Engine::Registry::Add<OrvikCore::Loader, OrvikCore::DrivoLifecycleListener>();
 }
 
 }  // namespace App

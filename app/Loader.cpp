@@ -1,5 +1,9 @@
 #include "app/Loader.h"
 
+#include "app/DrivoLifecycleListener.h"
+#include "cloud/analytics/AnalyticsManager.h"
+#include "cloud/links/DeepLinkManager.h"
+#include "cloud/protocol/OrvikCloudManager.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "framework/files/AndroidFileManager.h"
@@ -59,6 +63,7 @@ void Loader::Describe(Engine::Fields& fields) {
 void Loader::OnCreate() {
   Engine::Application::TargetFrameRate = FRAME_RATE;
   Engine::Application::KeepsScreenAwake = true;
+  Utils::LoadEditorForcePlatformIfNeeded();
   CreateManagers();
 }
 
@@ -73,12 +78,16 @@ void Loader::CreateManagers() const {
     CreateIfMissing<AndroidFileManager>(_androidFileManager);
     CreateIfMissing<AndroidKeycainManager>(_androidKeycainManager);
   }
+  CreateIfMissing<OrvikCloud::OrvikCloudManager>(_orvikCloudManager);
+  CreateIfMissing<Analytics::AnalyticsManager>(_analyticsManager);
   CreateIfMissing<RemoteTexturesManager>(_remoteTexturesManager);
+  CreateIfMissing<DrivoLifecycleListener>(_drivoLifecycleListener);
   CreateIfMissing<BackgroundMusic>(_backgroundMusic);
   CreateIfMissing<LocalizationManager>(_localizationManager);
   CreateIfMissing<ScreenLoader>(_screenLoader);
   CreateIfMissing<SoundManager>(_soundManager);
   CreateIfMissing<WindowManager>(_windowManager);
+  CreateIfMissing<DeepLink::DeepLinkManager>(_deepLinkManager);
 }
 
 void Loader::OnFirstFrame() {

@@ -85,7 +85,10 @@ void Input::SendWheel(Vec2 position, Vec2 notches) {
 }
 
 void Input::SendBack() {
-  state.sentOthers.emplace_back([] { state.wasBackPressed = true; });
+  state.sentOthers.emplace_back([] {
+    state.wasBackPressed = !BackInterceptor;
+    BackInterceptor();
+  });
 }
 
 void Input::SendText(std::string text) {

@@ -35,6 +35,8 @@ class Input final {
 
   /// Every press, with its `hit` found, before any handler has it.
   static inline Event<const PointerEvent&> OnAnyPress;
+  /// While its owner lives it takes the back key, which `WasBackPressed` then does not report.
+  static inline Callback<> BackInterceptor;
   /// Typed or pasted UTF-8, and editing keys.
   static inline Event<const std::string&> OnText;
   static inline Event<Key> OnKey;

@@ -10,6 +10,7 @@
 namespace Testing {
 namespace {
 
+constexpr const char* CONTENT_TYPE = "application/octet-stream";
 constexpr const char* HOST = "127.0.0.1";
 constexpr size_t WORKER_THREADS = 24;
 
@@ -54,7 +55,12 @@ LoopbackServer::LoopbackServer() : _state(std::make_unique<State>()) {
     const Reply reply = _state->Answer(Describe(request));
     response.status = reply.status;
     response.headers = {reply.headers.begin(), reply.headers.end()};
-    response.set_content(reply.body, "application/octet-stream");
+    if (!reply.isCut) return response.set_content(reply.body, CONTENT_TYPE);
+    response.set_content_provider(reply.body.size() + 1, CONTENT_TYPE,
+                                  [body = reply.body](size_t, size_t, httplib::DataSink& sink) {
+                                    sink.write(body.data(), body.size());
+                                    return false;
+                                  });
   };
   httplib::Server& server = _state->server;
   server.new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };

@@ -25,6 +25,8 @@ class LoopbackServer final {
     std::string body;
     int status = 200;
     std::map<std::string, std::string> headers;
+    /// Promises one byte more than the body, and then ends the connection.
+    bool isCut = false;
   };
 
   /// Runs on one of the server's threads.

@@ -5,9 +5,9 @@
 
 namespace Testing {
 
-Stage::Stage(int width, int height)
-    : _runtime(
-          std::make_unique<Engine::Runtime>(Engine::Runtime::Options{.width = width, .height = height, .seed = 1})) {
+Stage::Stage(int width, int height, std::function<void()> pollDevice)
+    : _runtime(std::make_unique<Engine::Runtime>(
+          Engine::Runtime::Options{.width = width, .height = height, .seed = 1, .pollDevice = std::move(pollDevice)})) {
   Engine::RegisterComponents();
 }
 

@@ -11,7 +11,7 @@ namespace Testing {
 /// A test registers what else it needs, with `Engine::Registry::Add<...>()` or its folder's function.
 class Stage : public Drive::Driver {
  public:
-  explicit Stage(int width = 800, int height = 600);
+  explicit Stage(int width = 800, int height = 600, std::function<void()> pollDevice = {});
 
   Engine::Runtime& GetRuntime() override { return *_runtime; }
 

@@ -1,0 +1,178 @@
+#include "device/Platform.h"
+#include "tests/framework/FrameworkApp.h"
+
+namespace Testing {
+namespace {
+
+namespace Files = Engine::Files;
+using Engine::TexturePtr;
+using OrvikCore::AndroidFileManager;
+using testing::ElementsAre;
+
+struct FileManagerTest : testing::Test {
+  static OrvikCore::FileManager& Store() { return FrameworkApp::Store(); }
+  static std::string SavingApp() { return Engine::Settings::GetString("OrvikCore_AndroidFile_SavePackage"); }
+
+  TemporaryFolder device;
+};
+
+TEST_F(FileManagerTest, PrivateTexturesOutliveTheRunAndAreNeverOverwritten) {
+  {
+    FrameworkApp app(device, FIRST_APP);
+    app.Step();
+    Store().SaveTexture("Room", Engine::Texture::Create(3, 2));
+    Store().SaveTexture("Room", Png(9));
+    EXPECT_THAT(app.Errors(), ElementsAre("Texture Room already exists!"));
+    EXPECT_EQ(Engine::Settings::GetString("OrvikCore_FilesList"), R"({"list":["Room"]})");
+  }
+  FrameworkApp app(device, FIRST_APP);
+  app.Step();
+  EXPECT_EQ(Store().GetSprite("Room")->size, Engine::Vec2(3, 2));
+  EXPECT_TRUE(Store().DeleteTexture(Store().GetFilesList().at(0), true));
+  EXPECT_FALSE(Store().DeleteTexture("Room", false));
+  Store().SaveTexture("Room", Png(9));
+  EXPECT_EQ(Store().GetSprite("Room")->size.x, 9);
+  EXPECT_THAT(app.Errors(), ElementsAre());
+}
+
+TEST_F(FileManagerTest, TheListOfNamesRepairsItself) {
+  FrameworkApp app(device, FIRST_APP);
+  Engine::Settings::SetString("OrvikCore_FilesList", R"({"list":["Lost","Broken"]})");
+  Files::Write(app.phone.DataFolder() + "/Found.png", Png(1));
+  Files::Write(app.phone.DataFolder() + "/Broken.png", Png(1).substr(0, 40));
+  app.Step();
+
+  TexturePtr texture;
+  EXPECT_FALSE(Store().TryLoadTexture("Lost", texture));
+  EXPECT_FALSE(Store().TryLoadTexture("Broken", texture));
+  EXPECT_TRUE(Store().TryLoadTexture("Found", texture));
+  EXPECT_THAT(Store().GetFilesList(), ElementsAre("Found"));
+  EXPECT_THAT(app.Errors(), ElementsAre("Name Lost is in the list but not actually exists!",
+                                        "Name Found is NOT in the list but actually exists!"));
+}
+
+TEST_F(FileManagerTest, AppsElectOneSavingAppAndElectAgainWhenItIsRemoved) {
+  InstallApp(device.Path(), "com.another.maker");
+  Files::Write(SharedFolderOf(device, "com.another.maker") + "/exists.txt", "");
+  {
+    FrameworkApp first(device, FIRST_APP);
+    EXPECT_EQ(SavingApp(), FIRST_APP);
+    Store().SaveSharedTexture("Icon", Png(4));
+  }
+  int changes = 0;
+  const Engine::Object listener;
+  AndroidFileManager::OnChangedSavingFilesAppsPackageAction.Subscribe(&listener, [&changes] { ++changes; });
+
+  FrameworkApp second(device, SECOND_APP);
+  second.Resume();
+  EXPECT_EQ(SavingApp(), FIRST_APP);
+  EXPECT_TRUE(Store().SharedTextureExists("Icon"));
+  EXPECT_EQ(changes, 0);
+
+  Uninstall(device, FIRST_APP);
+  EXPECT_FALSE(Store().SaveSharedTextFile("Notes", "lost"));
+  second.Resume();
+  second.Resume();
+  EXPECT_EQ(SavingApp(), SECOND_APP);
+  EXPECT_FALSE(Store().SharedTextureExists("Icon"));
+  EXPECT_THAT(Files::List(SharedFolderOf(device, SECOND_APP)), ElementsAre("exists.txt"));
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(FileManagerTest, StoppedNativeOperationsDoNotBlockTheirNames) {
+  FrameworkApp{device, FIRST_APP};
+  FrameworkApp app(device, SECOND_APP);
+  Store().SaveSharedTexture("Old", Png(4));
+  Store().TryLoadSharedTextureAsync("Old", [](TexturePtr) { ADD_FAILURE() << "A stopped load was answered."; });
+  Store().StartRoutine(Store().SaveSharedTextureAsync("New", Png(1)));
+  Store().StopAndDiscardAllAsyncOperations();
+
+  Store().StartRoutine(Store().SaveSharedTextureAsync("New", Png(2)));
+  EXPECT_EQ(app.LoadShared("Old")->Width(), 4);
+  EXPECT_EQ(app.LoadShared("New")->Width(), 2);
+  EXPECT_THAT(app.Errors(), ElementsAre("OnAsyncTextureLoaded: Got textureName[Old.png] but not waiting for it!",
+                                        "OnAsyncFileSaved: Got fileName[New.png] but not waiting for it!"));
+}
+
+TEST_F(FileManagerTest, SharedAudioWorksOnlyOffAndroid) {
+  {
+    FrameworkApp app(device, FIRST_APP);
+    EXPECT_FALSE(Store().SaveSharedAudioClip("Tune", "bytes"));
+    EXPECT_THAT(app.Errors(), ElementsAre("SaveSharedAudioClip: ANDROID NOT SUPPORTED!"));
+  }
+  Device::SetPlatform(Device::EDITOR_BUILD);
+  FrameworkApp app(device, FIRST_APP);
+  EXPECT_TRUE(Store().SaveSharedAudioClip("Tune", "not a sound"));
+  int answers = 0;
+  Store().StartRoutine(Store().TryLoadSharedAudioClip("Tune", [&](Engine::AudioClipPtr clip) { answers += !clip; }));
+  app.Settle();
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(app.CountLogged("content is null for fileName[Tune]"), 1);
+  EXPECT_TRUE(Store().DeleteSharedAudioClip("Tune", true));
+}
+
+enum class Holder { ThisApp, AnotherApp, EditorFolder };
+
+/// The shared folder behaves alike whoever holds it.
+struct SharedFolderTest : FileManagerTest, testing::WithParamInterface<Holder> {
+  SharedFolderTest() {
+    if (GetParam() == Holder::AnotherApp) FrameworkApp{device, FIRST_APP};
+    if (GetParam() == Holder::EditorFolder) Device::SetPlatform(Device::EDITOR_BUILD);
+    app.emplace(device, SECOND_APP);
+    folder = GetParam() == Holder::EditorFolder
+                 ? app->phone.DataFolder() + "/../SharedFiles"
+                 : SharedFolderOf(device, GetParam() == Holder::ThisApp ? SECOND_APP : FIRST_APP);
+  }
+
+  std::optional<FrameworkApp> app;
+  std::string folder;
+};
+
+TEST_P(SharedFolderTest, KeepsTextsAsStoredAndReportsAFailedWrite) {
+  std::string text;
+  EXPECT_FALSE(Store().TryLoadSharedTextFile("Notes", text));
+  EXPECT_TRUE(Store().SaveSharedTextFile("Notes", "one\ntwo\n"));
+  EXPECT_EQ(Files::Read(folder + "/Notes"), "one\ntwo\n");
+  EXPECT_TRUE(Store().TryLoadSharedTextFile("Notes", text));
+  EXPECT_EQ(text, "one\ntwo\n");
+  EXPECT_TRUE(Store().DeleteSharedTextFile("Notes", true));
+  EXPECT_FALSE(Store().DeleteSharedTextFile("Notes", false));
+  EXPECT_THAT(app->Errors(), ElementsAre());
+
+  MakeUnwritable(folder);
+  EXPECT_FALSE(Store().SaveSharedTextFile("Notes", "three"));
+  EXPECT_EQ(app->Errors().size(), 1u);
+}
+
+TEST_P(SharedFolderTest, LoadsOfOneTextureShareOneRead) {
+  Store().StartRoutine(Store().SaveSharedTextureAsync("Icon", Png(5, 128)));
+  app->Step(2);
+  TexturePtr first;
+  Store().TryLoadSharedTextureAsync("Icon", [&first](TexturePtr texture) { first = texture; });
+  const TexturePtr second = app->LoadShared("Icon");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first, second);
+
+  Store().RemoveSharedTextureFromMemory("Icon");
+  EXPECT_TRUE(Store().TryLoadSharedTexture("Icon", first));
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->GetPixels().rgba, second->GetPixels().rgba);
+  EXPECT_TRUE(Store().DeleteSharedTexture("Icon", true));
+  EXPECT_FALSE(app->LoadShared("Icon"));
+  EXPECT_THAT(app->Errors(), ElementsAre());
+}
+
+TEST_P(SharedFolderTest, ALoadWhoseFileVanishedAnswersNoneAndCanRunAgain) {
+  Store().SaveSharedTexture("Icon", Png(5));
+  ASSERT_TRUE(Store().SharedTextureExists("Icon"));
+  Files::Remove(folder + "/Icon.png");
+  EXPECT_FALSE(app->LoadShared("Icon"));
+  Files::Write(folder + "/Icon.png", Png(6));
+  EXPECT_EQ(app->LoadShared("Icon")->Width(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SharedFolderTest, testing::Values(Holder::ThisApp, Holder::AnotherApp, Holder::EditorFolder),
+                         [](const auto& info) { return Engine::EnumName(info.param); });
+
+}  // namespace
+}  // namespace Testing
