@@ -47,6 +47,3 @@ def scene(frame):
 
 
 video("OrvikCore/ConnectDevices", (768, 448), [scene(frame) for frame in range(FRAMES)])
-picture("OrvikCore/Art/account/video_frame", (120, 120),
-        f'<path d="{box(0, 0, 120, 120)}{box(0, 0, 100, 100, 30)}" fill-rule="evenodd" fill="{CREAM}"/>' + line(box(0, 0, 100, 100, 30), TEAL, 8),
-        border=(48, 48, 48, 48), density=1.5)
