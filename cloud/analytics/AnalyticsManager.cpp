@@ -10,6 +10,7 @@
 #include "framework/utils/TypeName.h"
 #include "shell/buttons/SceneButtonsCanvasBase.h"
 #include "shell/settings/SettingsManager.h"
+#include "shell/windows/ParentalGateDate.h"
 #include "shell/windows/Window.h"
 #include "shell/windows/WindowManager.h"
 
@@ -30,11 +31,27 @@ AnalyticsResponse NotSent() {
   return reply;
 }
 
+GameEvent GateEvent(const ParentalGateDate::AnalyticsInfo& context, ParentalGateDate::Outcome outcome) {
+  using namespace GameEventTypes;
+  const bool didPass = outcome == ParentalGateDate::Outcome::PassParentalGate;
+  GameEvent event{.category = static_cast<Category>(context.category),
+                  .groupId = context.groupId,
+                  .action = didPass ? Action::PassParentalGate : Action::DidNotPassParentalGate,
+                  .contentId = context.contentId,
+                  .position = context.position,
+                  .info = context.info,
+                  .publishTimestamp = context.publishTimestamp};
+  if (context.subCategory) event.subCategory = static_cast<SubCategory>(*context.subCategory);
+  return event;
+}
+
 }  // namespace
 
 void AnalyticsManager::OnInstanceCreated() {
   Engine::Scenes::OnLoaded.Subscribe(this, &AnalyticsManager::OnSceneLoaded);
   Engine::Scenes::OnUnloaded.Subscribe(this, &AnalyticsManager::OnSceneUnloaded);
+  ParentalGateDate::OnAnalyticsEvent.Subscribe(
+      this, [this](const auto& context, auto outcome) { AddGameEventToBatch(GateEvent(context, outcome)); });
 }
 
 void AnalyticsManager::SendEvent(EventType eventType, Json values, OnFinish onFinish) {
