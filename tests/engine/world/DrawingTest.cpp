@@ -1,0 +1,132 @@
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderers.h"
+#include "tests/engine/world/WorldTest.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+class Drawing : public WorldTest {
+ protected:
+  /// The colours at offsets from the middle of the screen, each as three hex digits.
+  std::string Colors(std::initializer_list<Vec2> offsets) {
+    const TexturePtr shot = Texture::Create(Shot());
+    std::string text;
+    for (Vec2 offset : offsets) {
+      const Color c = shot->GetPixel(400 + static_cast<int>(offset.x), 300 + static_cast<int>(offset.y));
+      text += fmt::format("{}{:X}{:X}{:X}", text.empty() ? "" : " ", Digit(c.r), Digit(c.g), Digit(c.b));
+    }
+    return text;
+  }
+
+  /// Eight pixels square: the lower half in one colour and the upper half in another.
+  static TexturePtr Halves(Color lower, Color upper) {
+    const TexturePtr texture = Texture::Create(8, 8, lower);
+    texture->SetBlock(0, 4, 8, 4, std::vector<Color>(32, upper));
+    return texture;
+  }
+
+ private:
+  static int Digit(float channel) { return static_cast<int>(channel * 15 + 0.4f); }
+};
+
+TEST_F(Drawing, FillsCoverTheirShare) {
+  Image& image = *MakeOnCanvas(R"({"size": 200, "components": {"Image": {"color": "#F00"}}})")->Get<Image>();
+  const auto quarters = [&](Image::FillMethod method, bool isClockwise, float amount) {
+    image.SetFill(method, Image::FillOrigin::Top, isClockwise);
+    image.SetFillAmount(amount);
+    return Colors({{50, 50}, {50, -50}, {-50, -50}, {-50, 50}});
+  };
+  EXPECT_EQ(quarters(Image::FillMethod::Radial360, true, 0.25f), "F00 000 000 000");
+  EXPECT_EQ(quarters(Image::FillMethod::Radial360, false, 0.7f), "000 F00 F00 F00");
+  EXPECT_EQ(quarters(Image::FillMethod::Radial360, true, 0), "000 000 000 000");
+  EXPECT_EQ(quarters(Image::FillMethod::Vertical, true, 0.5f), "F00 000 000 F00");
+}
+
+TEST_F(Drawing, MasksNestAndASoftOneFades) {
+  Node* outer = MakeOnCanvas(R"({"size": 200, "components": {"Image": {}, "SoftMask": {}}, "children": [
+      {"size": 400, "components": {"Mask": {"showMaskGraphic": false}, "Image": {"color": "#FFFFFF60", "type": "Filled", "fillAmount": 0.5}},
+       "children": [{"size": 600, "components": {"Image": {"color": "#0F0"}}}]},
+      {"position": [-50, 50], "size": 20, "components": {"RectMask": {}}, "children": [{"size": 600, "components": {"Image": {"color": "#00F"}}}]}]})");
+  outer->Get<Image>()->SetSprite(Sprite::Create(Halves(Color::WHITE.WithAlpha(0.4f), Color::WHITE)));
+  EXPECT_EQ(Colors({{50, 50}, {50, -50}, {-50, -50}, {150, 50}, {-50, 50}, {-70, 50}}), "0F0 060 000 000 00F 000");
+}
+
+TEST_F(Drawing, GroupsFadeTintsShiftAndShadowsFall) {
+  MakeOnCanvas(
+      R"({"components": {"CanvasGroup": {"alpha": 0.4}}, "children": [{"size": 20, "components": {"Image": {}}}]})");
+  MakeOnCanvas(
+      R"({"position": [50, 0], "size": 20, "components": {"Image": {"material": {"_HSLAAdjust": [0.3333, 0, -0.2, 0]}}}})")
+      ->Get<Image>()
+      ->SetSprite(Sprite::Create(Texture::Create(2, 2, {1, 0, 0, 1})));
+  MakeOnCanvas(
+      R"({"position": [100, 0], "size": 20, "components": {"Image": {}, "Shadow": {"color": "#00F", "distance": [0, -20]}}})");
+  EXPECT_EQ(Colors({{0, 0}, {50, 0}, {100, 0}, {100, -20}}), "666 090 FFF 00F");
+}
+
+TEST_F(Drawing, TheWorldIsSortedByLayerOrderAndGroup) {
+  Make(R"({"components": {"Camera": {"orthographicSize": 3, "background": "#111"}}})");
+  Node* world = Make(R"({"children": [
+      {"components": {"SpriteRenderer": {"color": "#F00", "sortingOrder": 1}}},
+      {"components": {"SortingGroup": {}}, "children": [{"scale": 2, "components": {"SpriteRenderer": {"color": "#0F0", "sortingOrder": 9}}}]},
+      {"scale": 3, "components": {"SpriteRenderer": {"color": "#00F", "sortingLayer": "Background", "sortingOrder": 99}}},
+      {"scale": 4, "components": {"SpriteRenderer": {"sortingOrder": 5, "material": {"readsMask": 1}}}},
+      {"position": [0, 2], "components": {"SpriteRenderer": {"material": {"writesMask": 1}}}}]})");
+  const SpritePtr unit = Sprite::Create(Texture::Create(100, 100, Color::WHITE));
+  for (auto* renderer : world->GetAllInChildren<SpriteRenderer>()) renderer->SetSprite(unit);
+  EXPECT_EQ(Colors({{0, 0}, {75, 0}, {125, 0}, {175, 0}, {0, 175}, {0, 225}}), "F00 0F0 00F 111 FFF 111");
+}
+
+TEST_F(Drawing, AMeshIsTexturedInPerspective) {
+  // The far edge is three times as far away, so the picture's middle lies three quarters of the way up.
+  Make(R"({"position": [400, 300], "components": {"MeshRenderer": {"mesh": {"triangles": [0, 1, 3, 1, 2, 3],
+      "vertices": [[-150, 0], [-50, 200], [50, 200], [150, 0]], "uvs": [[0, 0, 1], [0, 0.3333, 0.3333], [0.3333, 0.3333, 0.3333], [1, 0, 1]]}}}})")
+      ->Get<MeshRenderer>()
+      ->GetMaterial()
+      .texture = Halves({1, 0, 0, 1}, {0, 0, 1, 1});
+  EXPECT_EQ(Colors({{0, 125}, {0, 175}}), "F00 00F");
+}
+
+TEST_F(Drawing, PiecesThatDoNotOverlapShareADrawCall) {
+  const SpritePtr sprites[] = {Sprite::Create(Texture::Create(2, 2, {1, 0, 0, 1})),
+                               Sprite::Create(Texture::Create(2, 2, {0, 1, 0, 1}))};
+  const auto add = [&](int x, int kind) {
+    MakeOnCanvas(fmt::format(R"({{"position": [{}, 0], "size": 20, "components": {{"Image": {{}}}}}})", x))
+        ->Get<Image>()
+        ->SetSprite(sprites[kind]);
+  };
+  for (int i = 0; i < 20; ++i) add(i / 2 * 30, i % 2);
+  add(0, 0);
+  EXPECT_EQ(Colors({{0, 0}, {30, 0}}), "F00 0F0");
+  EXPECT_EQ(Display::DrawCalls(), 3);
+}
+
+TEST_F(Drawing, AGraphicHearsWhenItIsClippedAway) {
+  Node* inner = MakeOnCanvas(R"({"size": 100, "components": {"RectMask": {}},
+                                 "children": [{"size": 20, "components": {"Image": {}}}]})")
+                    ->Child(0);
+  std::vector<bool> notices;
+  inner->Get<Image>()->OnClipChanged.Subscribe(inner, [&](bool isAway) { notices.push_back(isAway); });
+  for (float x : {0, 55, 70, 90, 0}) {
+    inner->SetLocalPosition({x, 0});
+    Step();
+  }
+  EXPECT_THAT(notices, testing::ElementsAre(true, false));
+}
+
+TEST_F(Drawing, ATrimmedPictureKeepsItsSizeAndItsPageLeavesWithItsLastUser) {
+  const size_t before = Texture::TotalBytes();
+  Node* button = MakeOnCanvas(R"({"components": {"Image": {"sprite": "Buttons/play"}}})");
+  const TexturePtr whole = Texture::Load("Buttons/play");
+  EXPECT_EQ(whole->Size(), button->Size());
+  EXPECT_EQ(whole->GetPixel(0, 0), Color::WHITE.WithAlpha(0));
+  EXPECT_EQ(ColorAt({400 - 60, 300 + 10}), whole->GetPixel(whole->Width() / 2 - 60, whole->Height() / 2 + 10));
+  button->Destroy();
+  Step();
+  EXPECT_EQ(Texture::TotalBytes(), before + whole->GetPixels().rgba.size());
+}
+
+}  // namespace
+}  // namespace Testing
