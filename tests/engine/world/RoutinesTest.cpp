@@ -10,7 +10,7 @@ using namespace Engine;
 class RoutinesTest : public WorldTest {
  protected:
   Routine Waits() {
-    for (Wait wait :
+    for (Engine::Wait wait :
          {Seconds(0), Seconds(0.5), EndOfFrame(), Until([] { return true; }), Until([this] { return isOpen; })}) {
       frames.push_back(Time::Frame());
       co_await wait;
