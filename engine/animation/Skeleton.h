@@ -36,6 +36,7 @@ class Skeleton final : public Graphic {
   TrackEntry SetAnimation(int track, const std::string& name, bool loops);
   /// None when the track is empty.
   const TrackEntry* Current(int track) const;
+  bool HasAnimation(const std::string& name) const { return _data && _data->FindAnimation(name); }
   /// 0 for an unknown name.
   float AnimationDuration(const std::string& name) const;
 

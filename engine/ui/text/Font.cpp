@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::string_view FONTS_FOLDER = "/usr/share/fonts/";
 constexpr float EXTRA_BOLD_SPREAD = 0.016f;
+// Its bold is thinner than that of the faces it stands beside.
+constexpr float COMFORTAA_SPREAD = 0.013f;
 
 // The places of the regional faces in the Noto CJK collection.
 constexpr int JAPANESE_FACE = 0;
@@ -19,12 +21,15 @@ constexpr int TRADITIONAL_FACE = 3;
 }  // namespace
 
 struct Font::Family {
-  Family(std::string_view stem, std::string_view lightEnding, std::string_view heavyEnding, int index = 0)
+  Family(std::string_view stem, std::string_view lightEnding, std::string_view heavyEnding, int index = 0,
+         float heavySpread = 0)
       : light(std::string(FONTS_FOLDER).append(stem).append(lightEnding), index),
-        heavy(std::string(FONTS_FOLDER).append(stem).append(heavyEnding), index) {}
+        heavy(std::string(FONTS_FOLDER).append(stem).append(heavyEnding), index),
+        heavySpread(heavySpread) {}
 
   FontFace light;
   FontFace heavy;
+  float heavySpread;
 };
 
 Font::Font(std::string name, Weight weight, std::vector<Family*> families)
@@ -32,10 +37,11 @@ Font::Font(std::string name, Weight weight, std::vector<Family*> families)
 
 std::vector<Font> Font::MakeAll() {
   static Family quicksand("truetype/quicksand/Quicksand-", "Medium.ttf", "Bold.ttf");
-  static Family comfortaa("truetype/comfortaa/Comfortaa-", "Regular.ttf", "Bold.ttf");
+  static Family comfortaa("truetype/comfortaa/Comfortaa-", "Bold.ttf", "Bold.ttf", 0, COMFORTAA_SPREAD);
   static Family hebrew("truetype/noto/NotoSansHebrew-", "Regular.ttf", "Bold.ttf");
   static Family arabic("truetype/noto/NotoSansArabic-", "Regular.ttf", "Bold.ttf");
-  static Family thai("truetype/noto/NotoLoopedThai-", "Regular.ttf", "Bold.ttf");
+  // Not the looped Thai face: it prints tone marks on top of the vowel signs instead of above them.
+  static Family thai("truetype/noto/NotoSansThai-", "Regular.ttf", "Bold.ttf");
   static Family sans("truetype/noto/NotoSans-", "Regular.ttf", "Bold.ttf");
   static Family japanese("opentype/noto/NotoSansCJK-", "Regular.ttc", "Bold.ttc", JAPANESE_FACE);
   static Family simplified("opentype/noto/NotoSansCJK-", "Regular.ttc", "Bold.ttc", SIMPLIFIED_FACE);
@@ -70,9 +76,11 @@ const Font& Font::Default() { return *Find(DEFAULT_NAME); }
 Font::Choice Font::Choose(char32_t character, FontStyle style) const {
   if (Unicode::IsControl(character)) return {};
   const bool isHeavy = _weight == Weight::Heavy;
+  const float extraSpread = isHeavy && IsBold(style) ? EXTRA_BOLD_SPREAD : 0;
   for (Family* family : _families) {
-    FontFace& face = isHeavy || IsBold(style) ? family->heavy : family->light;
-    if (face.Has(character)) return {&face, isHeavy && IsBold(style) ? EXTRA_BOLD_SPREAD : 0};
+    const Choice choice =
+        isHeavy || IsBold(style) ? Choice{&family->heavy, family->heavySpread + extraSpread} : Choice{&family->light};
+    if (choice.face->Has(character)) return choice;
   }
   return {};
 }

@@ -16,7 +16,8 @@
 ///                       "boxScaleCurve": [[0, 0.6], [0.5, 1], [1, 0.6]] }
 ///
 /// A move by one step sets off four units. In `Drag` mode that is a speed a second, so the area under
-/// "boxMovementCurve" should be near a quarter, as it is by default, for the move to land on the next box.
+/// "boxMovementCurve" should be near a quarter, as it is by default, for the move to land on the next box. With
+/// "alignMiddle" the boxes must also be some 200 apart, or the speed is at once so low that the list aligns back.
 class CircularList final : public Engine::Component, public Engine::DragHandler, public Engine::WheelHandler {
  public:
   enum class ListType { Circular, Linear };

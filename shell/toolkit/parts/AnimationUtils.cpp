@@ -55,6 +55,8 @@ Engine::Routine Shake(Engine::Ref<Node> obj, int shakes, float shakeSize) {
   const Vec2 place = obj->LocalPosition();
   Tween::MoveTo(obj, place - Vec2(shakeSize, 0), halfSwing);
   co_await Engine::Seconds(halfSwing.time);
+  // The first move is so short that the wait may end a frame before it, which would make the swing lopsided.
+  if (obj) obj->SetLocalPosition(place - Vec2(shakeSize, 0));
   Tween::MoveTo(obj, place + Vec2(shakeSize, 0), swing);
   co_await Engine::Seconds(static_cast<float>(shakes) * swing.time);
   Tween::Stop(obj);

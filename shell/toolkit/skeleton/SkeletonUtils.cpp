@@ -38,7 +38,9 @@ Engine::Routine PlayAnimationAndWait(Engine::Ref<Engine::Skeleton> renderer, std
 void LoopAnimation(Engine::Skeleton* renderer, const std::string& name) { Start(renderer, name, true); }
 
 float GetAnimationDuration(const Engine::Skeleton* renderer, const std::string& name) {
-  return Exists(renderer, name) ? renderer->AnimationDuration(name) : 0;
+  if (!Exists(renderer, name)) return 0;
+  if (!renderer->HasAnimation(name)) Engine::Log::Error("No animation found with name {}", name);
+  return renderer->AnimationDuration(name);
 }
 
 Engine::SpritePtr GetSprite(const Engine::Atlas& atlas, const std::string& name) {

@@ -94,6 +94,13 @@ TEST_F(TextOnScreen, RunsLeftToRightEvenInHebrewAndTakesTheColoursOfTags) {
   EXPECT_LE(Ink(RED).max.x, Ink(GREEN).min.x);
 }
 
+TEST_F(TextOnScreen, ThaiToneMarksStandAboveVowelSigns) {
+  Text& label = Label(R"("text": "ที", "fontSize": 100)");
+  const float vowelTop = Ink(RED).max.y;
+  label.SetText("ที่");
+  EXPECT_GT(Ink(RED).max.y, vowelTop + 12);
+}
+
 TEST_F(TextOnScreen, OutlineSurroundsTheLettersAndStaysSharpWhenScaledUp) {
   Label(R"("text": "I", "fontSize": 20, "outlineWidth": 2, "outlineColor": "#00FF00")").GetNode().SetLocalScale(8);
   // Only fully covered pixels count, so a glyph drawn small and then stretched would come out far too thin.

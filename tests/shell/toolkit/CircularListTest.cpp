@@ -53,7 +53,7 @@ TEST_F(CircularListTest, BoxesWrapRoundAndReportClicks) {
 }
 
 TEST_F(CircularListTest, MovesLandOnTheirBoxTheShorterWayAndStopOnce) {
-  MakeList(4, R"(, "alignMiddle": true, "boxMovementCurve": [[0, 1, -2, -2], [0.5, 0, -2, -2]])");
+  MakeList(4, R"(, "alignMiddle": true, "boxDensity": 0.5)");
   list->MoveToListBoxIndex(4);
   EXPECT_EQ(CountLogged("listBoxIndex out of range! listBoxIndex[4]"), 1);
 
@@ -62,7 +62,9 @@ TEST_F(CircularListTest, MovesLandOnTheirBoxTheShorterWayAndStopOnce) {
   EXPECT_LT(Positions()[2], 0);
   Wait(2);
   EXPECT_EQ(Positions()[0], 0);
-  EXPECT_THAT(stops, ElementsAre(0));
+  list->MoveToListBoxIndex(3);
+  Wait(2);
+  EXPECT_THAT(stops, ElementsAre(0, 3));
   EXPECT_FALSE(list->IsMoving);
 }
 

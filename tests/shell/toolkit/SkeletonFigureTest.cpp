@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Files.h"
 #include "shell/sound/SoundManager.h"
 #include "shell/toolkit/skeleton/UISkeletonItemBase.h"
+#include "tests/support/Media.h"
 #include "tests/support/Stage.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -28,7 +32,7 @@ class SkeletonFigure : public testing::Test, protected Testing::Stage {
         "bones": [{"name": "body"}], "slots": [{"name": "body"}, {"name": "hat", "bone": "body"}],
         "skins": {"plain": {"body": "OrvikCore/Art/window/dot"}, "party": {"hat": "OrvikCore/Art/window/tick"}},
         "animations": {"Idle": {"tracks": {"body:x": [[0, 0], [2, 9]]}},
-                       "Wave": {"tracks": {"body:x": [[0, 0], [1, 9]]}, "events": [[0.2, "Library_ButtonClick"]]}}}}}}]})")
+                       "Wave": {"tracks": {"body:x": [[0, 0], [1, 9]]}, "events": [[0.2, "Hello"]]}}}}}}]})")
                  ->Add<Figure>();
   }
 
@@ -55,12 +59,15 @@ TEST_F(SkeletonFigure, ActionsComeAtCumulativeTimesEvenPastTheAnimationsEnd) {
 }
 
 TEST_F(SkeletonFigure, IdleTimerStartsASurpriseWhoseEventsAreHeard) {
+  const Testing::TemporaryFolder folder;
+  Engine::Files::Write(folder / "sounds/Sound/Hello.wav", Testing::MakeSound(0.1, "wav"));
+  Engine::Resources::SetRoot(folder.Path());
   Make("{}")->Add<OrvikCore::SoundManager>();
   figure->Init(true, 2, "plain");
   Wait(4.9);
   EXPECT_EQ(figure->surprises, 1);
   Wait(0.6);
-  EXPECT_EQ(CountSounds("Library_ButtonClick"), 2);
+  EXPECT_EQ(CountSounds("Hello"), 2);
 }
 
 TEST_F(SkeletonFigure, SkinsCombineAndUnknownOnesChangeNothing) {
@@ -84,7 +91,7 @@ TEST_F(SkeletonFigure, StepsCompleteWithoutTheirAnimationOrWithoutAnySkeleton) {
   bare->GetNode().Destroy();
   Step();
   EXPECT_EQ(times.size(), 2);
-  EXPECT_GE(CountLogged("Nonsense"), 2);
+  EXPECT_EQ(CountLogged("Nonsense"), 4);
   EXPECT_EQ(CountLogged("Exception"), 0);
 }
 
