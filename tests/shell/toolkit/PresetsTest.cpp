@@ -32,8 +32,8 @@ TEST_F(Presets, ShakeSwingsBothWaysAndComesBackButNeedsAHost) {
   Node* node = MakeOnCanvas(R"({"position": [10, 20], "components": {"RendererSortingPanel": {}}})");
   AnimationUtils::AnimateShake(*Make("{}"), 3, 30);
   AnimationUtils::AnimateShake(*node, 3, 30);
-  EXPECT_TRUE(WaitUntil([&] { return node->LocalPosition().x < -10; }, 0.1));
-  EXPECT_TRUE(WaitUntil([&] { return node->LocalPosition().x > 30; }, 0.1));
+  EXPECT_TRUE(WaitUntil([&] { return node->LocalPosition().x > 35; }, 0.12));
+  EXPECT_TRUE(WaitUntil([&] { return node->LocalPosition().x < -15; }, 0.1));
   Wait(0.3);
   EXPECT_EQ(node->LocalPosition(), Vec2(10, 20));
   EXPECT_EQ(Engine::Tween::TotalCount(), 0);
