@@ -19,7 +19,6 @@ class Animator final : public Component {
  public:
   /// It stays set until a state takes it, in the next frame at the earliest, or until the animator is disabled.
   void SetTrigger(const std::string& name);
-  void ResetTrigger(const std::string& name) { _triggers.erase(name); }
   void SetFloat(const std::string& name, float value);
   void SetBool(const std::string& name, bool value) { SetFloat(name, value ? 1 : 0); }
 

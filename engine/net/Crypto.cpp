@@ -50,13 +50,6 @@ std::string HmacSha256(std::string_view key, std::string_view message) {
   return code;
 }
 
-std::string HashPassword(std::string_view password, std::string_view salt, int iterations) {
-  std::string hash(SHA256_DIGEST_LENGTH, '\0');
-  Require(PKCS5_PBKDF2_HMAC(password.data(), Size(password), In(salt), Size(salt), iterations, EVP_sha256(), Size(hash),
-                            Out(hash)) == 1);
-  return hash;
-}
-
 std::string ToHex(std::string_view bytes, bool upperCase) {
   const char* digits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
   std::string text;

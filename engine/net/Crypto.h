@@ -12,9 +12,6 @@ std::string Sha1(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view message);
 
-/// PBKDF2 with HMAC-SHA256, for keeping a password in a form that is slow to guess.
-std::string HashPassword(std::string_view password, std::string_view salt, int iterations);
-
 std::string ToHex(std::string_view bytes, bool upperCase = false);
 
 std::string ToBase64(std::string_view bytes);

@@ -25,13 +25,6 @@ std::string Encode(std::string_view text) {
   return encoded ? encoded.get() : "";
 }
 
-std::string Decode(std::string_view text) {
-  if (text.empty()) return {};
-  int size = 0;
-  const CurlText decoded(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &size), curl_free);
-  return decoded ? std::string(decoded.get(), size) : "";
-}
-
 std::string Scheme(std::string_view url) {
   const size_t colon = url.find(':');
   if (colon == std::string_view::npos) return {};

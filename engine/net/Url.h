@@ -8,9 +8,6 @@ namespace Engine::Url {
 /// Percent-encodes everything but letters, digits and "-._~".
 std::string Encode(std::string_view text);
 
-/// Undoes percent-encoding. A "+" and a malformed escape stay as they are.
-std::string Decode(std::string_view text);
-
 /// What stands before the first colon, in lower case. Empty when that is no scheme.
 std::string Scheme(std::string_view url);
 

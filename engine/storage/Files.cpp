@@ -106,11 +106,6 @@ bool Exists(const std::string& path) {
   return fs::exists(path, ignored);
 }
 
-bool IsFolder(const std::string& path) {
-  std::error_code ignored;
-  return fs::is_directory(path, ignored);
-}
-
 bool Remove(const std::string& path) {
   std::error_code error;
   fs::remove(path, error);

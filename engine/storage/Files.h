@@ -20,7 +20,6 @@ bool Write(const std::string& path, std::string_view bytes, bool ownerOnly = fal
 
 /// Whether a file or a folder is there.
 bool Exists(const std::string& path);
-bool IsFolder(const std::string& path);
 
 /// Removes a file or an empty folder. True when it is gone, also when it never was there.
 bool Remove(const std::string& path);

@@ -24,6 +24,8 @@ int Loudness() {
 
 TEST(AudioSource, KeepsTimeWithoutADevice) {
   Testing::Stage stage;
+  setenv("ALSOFT_DRIVERS", "none-such", true);
+  EXPECT_FALSE(AudioDevice::Open());
   auto* source = stage.Make("{}")->Add<AudioSource>();
   source->SetPitch(2);
   source->PlayOneShot(Tone(1));

@@ -63,7 +63,6 @@ TEST(Url, LookAlikesAreNotLoopback) {
   }
   EXPECT_EQ(Url::Scheme("HTTPS://example.com"), "https");
   EXPECT_EQ(Url::Scheme("/folder/a:b"), "");
-  EXPECT_EQ(Url::Decode("a%20b+%zz"), "a b+%zz");
 }
 
 TEST(Http, GetsThroughRedirectsAndReportsFailures) {
