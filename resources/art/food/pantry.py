@@ -1,4 +1,6 @@
 """Packets, jugs and jars, each about 215 high. They pour from the top, when tipped to the left."""
+import random
+
 from kit import *
 
 from food.shapes import *

@@ -89,11 +89,10 @@ def melting_butter(melted):
     return pool + foam + at(-10, 6, pantry.butter_block(), turn=-12 - 14 * melted, scale=1.25 - .6 * melted)
 
 
-CHOCOLATE_PLATE = plump(ellipse(0, 30, 120, 62), ROSE, 8, 4.5, outlined(ellipse(0, 26, 96, 45), "#FFE3EE", 3, WHITE))
-CHOCOLATE_PILE = "".join(at(x, y, produce.chocolate_piece(), turn=turn, scale=.72) for x, y, turn in ((-52, 18, -14), (52, 20, 12), (0, 34, 4), (-26, -32, 10), (32, -28, -16)))
-CHOCOLATE_THUMB = drop(CHOCOLATE_PLATE) + CHOCOLATE_PILE
+CHOCOLATE_PILE = "".join(at(x, y, produce.chocolate_piece(), turn=turn, scale=.84)
+                         for x, y, turn in ((-66, 42, -14), (66, 44, 12), (0, 52, 4), (-36, -22, 10), (40, -18, -16), (0, -52, 24)))
 
-declare("chocolate", thumb=CHOCOLATE_THUMB, silhouette=silhouette(CHOCOLATE_PLATE, CHOCOLATE_PILE),
+declare("chocolate", thumb=drop(CHOCOLATE_PILE), silhouette=silhouette(CHOCOLATE_PILE),
         in_pot=melting_chocolate(0), in_pot_2=melting_chocolate(.5), in_pot_3=melting_chocolate(1))
 declare("butter", thumb=drop(pantry.butter_dish()) + pantry.butter(), thumb_2=pantry.butter_dish() + at(-58, -4, pantry.butter()),
         thumb_3=pantry.butter_dish(), silhouette=silhouette(pantry.butter_dish(), pantry.butter()),

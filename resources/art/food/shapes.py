@@ -1,4 +1,5 @@
 """Small drawing helpers that the food pictures share."""
+import hashlib
 import math
 
 from kit import *
