@@ -54,9 +54,9 @@ def soda_bottle(is_open=False, level=-52, tilt=0):
 def stream(colour, outline=None):
     """A pour that twists down from the top of its picture and splashes."""
     shape = "M-22-106H20C4-70-2-40 6-6C12 24 2 50 4 84H-14C-18 50-12 24-18-6C-26-44-34-76-22-106Z"
-    crown = "M-34 92L-52 60L-24 76L-20 54L-5 74L12 52L16 76L44 60L26 92Q-4 104-34 92Z"
+    splash = "M-30 96C-62 92-70 70-54 68Q-44 68-36 78C-44 56-28 52-22 70H12C18 50 36 56 26 78Q36 66 46 68C62 72 52 92 22 96Q-4 102-30 96Z"
     drops = "".join(at(x, y, outlined(droplet(0, 0, r), colour, 3, outline), turn=turn) for x, y, r, turn in ((-50, 34, 7, 160), (44, 28, 8, 205), (24, 6, 4, 195)))
-    return merged([shape, crown], colour, shine("M-14-88Q-14-50-8-20M-4 10V40", 5, .7), 4, 3, outline) + drops
+    return merged([shape, splash], colour, shine("M-14-88Q-14-50-8-20M-4 10V40", 5, .7), 4, 3, outline) + drops
 
 
 def grains():
