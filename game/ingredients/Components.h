@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Game {
+
+/// Registers every kind of bowl and pot ingredient.
+void RegisterIngredients();
+
+}  // namespace Game
