@@ -4,7 +4,9 @@
 #include "game/home/BalloonsPopUp.h"
 #include "game/home/HomeController.h"
 #include "game/home/PlayNextButton.h"
+#include "game/ingredients/Components.h"
 #include "game/painting/PaintableTexture.h"
+#include "game/phase_one/PreparationPhaseOneController.h"
 #include "game/props/Flat3DPlane.h"
 #include "game/props/LayeredImageHolder.h"
 #include "game/select/SelectCharacterManager.h"
@@ -22,6 +24,8 @@ void RegisterComponents() {
   Engine::Registry::Add<HomeController, BalloonsPopUp>();
   Engine::Registry::Add<SelectCharacterManager, SelectCharacterButton, SelectMyPizzeriaButton, SelectRandomButton,
                         SelectDeliveryBoy>();
+  RegisterIngredients();
+  Engine::Registry::Add<PreparationPhaseOneController, Whisk>();
   Engine::Registry::Add<SnapshotController, PaintableTexture>();
   Engine::Registry::Add<Flat3D::Flat3DPlane, LayeredImageHolder>();
 }

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "framework/utils/Timers.h"
 #include "game/ingredients/Ingredient.h"
+#include "game/state/Navigation.h"
 #include "shell/scenes/ScreenLoader.h"
 #include "shell/sound/SoundManager.h"
 
@@ -11,7 +12,6 @@ using namespace OrvikCore;
 
 namespace {
 
-constexpr float SLIDE_TIME = 0.5f;
 constexpr float WHISK_IN_Y = -85;
 constexpr float WHISK_OUT_Y = 1000;
 /// When the bouncing whisk first hits the mixture.
@@ -30,9 +30,7 @@ void MoveToNextScene() {
 
 void PreparationPhaseOneController::OnTapSkip() { MoveToNextScene(); }
 
-void PreparationPhaseOneController::OnTapHome() {
-  ScreenLoader::instance->MoveToScene("Home", ScreenTransitionDirection::Left, SLIDE_TIME, ScreenTransition::Slide);
-}
+void PreparationPhaseOneController::OnTapHome() { Game::SlideToHome(); }
 
 void PreparationPhaseOneController::PopUpVIcon(Node* parent, Vec2 position, float speed) {
   SoundManager::instance->Play("SuccessV");
