@@ -108,7 +108,7 @@ def dough_ball():
 
 
 STAGES = (
-    batter("#CDE6E6", swirl(FLOUR, 62) + swirl("#E3DB45", 22, 180, 280, 1.6)) + at(0, 10, flour_heap(.62)) + lumps(7, FLOUR, 1),
+    batter("#E3E6CF", swirl(FLOUR, 62) + swirl("#E3DB45", 22, 180, 280, 1.6)) + at(0, 10, flour_heap(.62)) + lumps(7, FLOUR, 1),
     batter("#F8EBC8", swirl(FLOUR, 36) + swirl("#EFDD7A", 16, 180), .04) + lumps(13, FLOUR, 2),
     batter("#FCE6B4", swirl("#EBC784", 16, 60, 320, 2.6) + at(-8, -14, swirl("#FFF6DC", 10, 60, 320, 2.6)), .05) + lumps(4, "#FFF3D6", 3),
     sticky_dough(),
@@ -126,7 +126,7 @@ for number, stage in enumerate(STAGES, 1):
 def whisk():
     """Its origin lies in the middle of the wires' bulb."""
     def loop(w):
-        return tube(f"M-10-270C{-w * .4}-190 {-w * 1.2}-70 {-w} 10C{-w * .8} 110 {w * .8} 110 {w} 10C{w * 1.2}-70 {w * .4}-190 10-270", "#E3EAF4", 8, 3.5)
+        return tube(f"M-10-270C{-w * .4}-190 {-w * 1.2}-70 {-w} 10C{-w * .8} 110 {w * .8} 110 {w} 10C{w * 1.2}-70 {w * .4}-190 10-270", "#CBD6E6", 8, 4)
     handle = plump("M-26-300C-30-380-44-440-42-520C-40-580 40-580 42-520C44-440 30-380 26-300Z", "#F2604A", 12, 6, shine("M-20-490Q-20-430-10-350", 9))
     return loop(100) + loop(66) + loop(28) + handle + outlined(circle(0, -524, 12), "#FFE3D5", 4, edge("#F2604A")) + plump(box(0, -286, 64, 52, 12), pantry.STEEL, 8, 5, shine("M-16-298v22", 6, .9))
 

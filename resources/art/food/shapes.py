@@ -94,6 +94,6 @@ def silhouette(*parts):
             '<feComponentTransfer result="grown"><feFuncA type="linear" slope="14" intercept="-.8"/></feComponentTransfer>'
             '<feColorMatrix values="0 0 0 0 1 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0"/>'
             '<feComposite in2="solid" operator="out" result="rim"/>'
-            '<feColorMatrix in="solid" values="0 0 0 0 .36 0 0 0 0 .2 0 0 0 0 .12 0 0 0 .42 0"/>'
+            '<feColorMatrix in="solid" values="0 0 0 0 .36 0 0 0 0 .2 0 0 0 0 .12 0 0 0 .34 0"/>'
             '<feComposite in2="rim" operator="over"/></filter>'
             f'<g filter="url(#silhouette)">{"".join(parts)}</g>')
