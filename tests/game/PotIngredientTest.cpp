@@ -51,13 +51,14 @@ class PotIngredientTest : public testing::Test, public Testing::Stage, public Ob
   }
 
   void Miss(const Served& served) {
-    Drag(served.thumb->Position() + Vec2(60, 40), served.thumb->Position() + Vec2(300, -200), 4);
+    const Vec2 middle = served.thumb->WorldRect().Center();
+    Drag(middle + Vec2(60, 40), middle + Vec2(300, -200), 4);
     Wait(0.4);
   }
 
   /// The catch area's multiplier, as a tap shows it.
   float CatchScale(const Served& served) {
-    Tap(served.thumb->Position());
+    Tap(served.thumb->WorldRect().Center());
     return served.silhouette->Get<SizedCollider2D>()->Size().x / 170;
   }
 
