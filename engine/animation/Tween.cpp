@@ -194,9 +194,12 @@ void FadeFrom(Node* node, float alpha, Options options) {
 }
 
 void PunchPosition(Node* node, Vec2 amount, Options options) {
+  if (!node) return;
+  // The direction is taken once, or a node that turns meanwhile would not come back to its place.
+  const Vec2 swing = Rotated(amount, node->Rotation());
   AddSwing(
-      node, Kind::PunchPosition, std::move(options), [amount](float t) { return amount * Punch(t); },
-      [node](Vec2 step) { node->SetPosition(node->Position() + Rotated(step, node->Rotation())); });
+      node, Kind::PunchPosition, std::move(options), [swing](float t) { return swing * Punch(t); },
+      [node](Vec2 step) { node->SetPosition(node->Position() + step); });
 }
 
 void PunchScale(Node* node, Vec2 amount, Options options) {

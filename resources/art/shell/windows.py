@@ -30,7 +30,8 @@ def spinner():
     """Beads that grow towards the head of a clockwise turn."""
     colours = (PURPLE, BLUE, TEAL, GREEN, GOLD, ORANGE, RED, "#FF8FB8")
     beads = [(*polar(66, 45 * i), 8 + 1.8 * i) for i in range(len(colours))]
-    return [fill(circle(x, y, r + 5), WHITE) + plump(circle(x, y, r), c, r / 4, 2.5) for (x, y, r), c in zip(beads, colours)]
+    plate = outlined(circle(0, 0, 108), CREAM, 10, TEAL)
+    return [plate, [plump(circle(x, y, r), c, r / 4, 2.5) for (x, y, r), c in zip(beads, colours)]]
 
 
 part("panel", (220, 220), fill(box(0, 6, 216, 208, 62), "#3B1D0A", .2) + outlined(box(0, -4, 208, 204, 58), TEAL)
@@ -47,7 +48,7 @@ part("chevron", (48, 48), line("M-14-6L0 9L14-6", darker(TEAL, .25), 8))
 part("backspace", (84, 64), fill(polygon([(-40, 0), (-16, -25), (36, -25), (36, 25), (-16, 25)], 8), WHITE)
      + line("M-2-10L18 10M18-10L-2 10", darker(ORANGE, .2), 7))
 part("padlock", (130, 150), padlock())
-part("spinner", (190, 190), spinner())
+part("spinner", (230, 230), spinner())
 
 for name, colour in (("green", GREEN), ("blue", BLUE), ("orange", ORANGE), ("red", RED), ("purple", PURPLE), ("grey", GREY)):
     part(f"button_{name}", (130, 98), bar(colour), (48, 46, 48, 46))

@@ -35,10 +35,16 @@ void LanguagesController::Describe(Engine::Fields& fields) {
 void LanguagesController::OnCreate() {
   FlagCubeController::OnTapLanguage.Subscribe(this, &LanguagesController::OnTapFlag);
   // Otherwise the back key would act on the scene underneath, and ask whether to leave the app.
-  WindowManager::OnBackButtonAction.Subscribe(this, [this] {
-    _backButton->IsActive() ? OnTapBack() : Close();
-    return true;
-  });
+  WindowManager::OnBackButtonAction.Subscribe(this, &LanguagesController::OnBackButton);
+}
+
+bool LanguagesController::OnBackButton() {
+  if (_backButton->IsActive()) {
+    OnTapBack();
+  } else {
+    Close();
+  }
+  return true;
 }
 
 void LanguagesController::OnFirstFrame() {

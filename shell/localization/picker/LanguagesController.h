@@ -20,6 +20,7 @@ class LanguagesController final : public Engine::Component {
  private:
   void OnCreate() override;
   void OnFirstFrame() override;
+  bool OnBackButton();
   void FillAllFlags();
   void ClearFlags();
   void ListLanguagesOf(const FlagCubeController& tile);

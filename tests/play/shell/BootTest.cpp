@@ -50,11 +50,11 @@ TEST(Boot, ALaterStartCanSkipTheSplash) {
 TEST(Boot, TheBootSceneOverAnotherMakesNothingTwice) {
   Testing::Play play;
   play.BootTo("Home");
-  const WindowManager* manager = WindowManager::instance;
+  WindowManager* manager = WindowManager::instance;
   Scenes::Load("Start", Engine::LoadMode::Additive);
   play.Step(5);
 
-  EXPECT_EQ(Scenes::FindAll<WindowManager>(), std::vector{const_cast<WindowManager*>(manager)});
+  EXPECT_EQ(Scenes::FindAll<WindowManager>(), std::vector{manager});
   EXPECT_EQ(Settings::GetInt(SettingsManager::APP_LAUNCH_KEY), 1);
   EXPECT_EQ(Scenes::Active().Name(), "Home");
 }

@@ -72,10 +72,13 @@ TEST_F(HomeButtons, MoreGamesTakesNoTapsUntilTheCatalogueIsReady) {
   EXPECT_TRUE(isTouchable());
 }
 
-TEST_F(HomeButtons, ACornerClearedEarlyGetsNoButton) {
+TEST_F(HomeButtons, TheCanvasWaitsThreeSecondsAndSkipsACornerClearedMeanwhile) {
+  HomeLayout::IsCatalogueReady = [] { return false; };
   Load("Home");
+  HomeLayout::Instance->Hide();
   HomeLayout::Instance->ClearBottomRight();
-  ASSERT_TRUE(WaitUntil(SceneButtonsCanvasBase::IsReady, 3.2));
+  EXPECT_FALSE(WaitUntil(SceneButtonsCanvasBase::IsReady, 2.9));
+  EXPECT_TRUE(WaitUntil(SceneButtonsCanvasBase::IsReady, 0.3));
   EXPECT_FALSE(Find<MoreGamesButton>());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
+#include <ctime>
+
 #include "engine/core/Time.h"
 #include "shell/windows/OrvikNotification.h"
 #include "shell/windows/ParentalGateDate.h"
