@@ -64,6 +64,7 @@ void Dropdown::Open() {
   _closedListPosition = _list->AnchoredPosition();
   auto* canvas = _list->GetOrAdd<Canvas>();
   canvas->SetOverrideSorting(true);
+  if (const auto* around = GetNode().GetInParents<Canvas>()) canvas->SetSortingLayer(around->SortingLayer());
   canvas->SetSortingOrder(LIST_SORTING_ORDER);
   AddBlocker();
   for (int index = 0; HasOption(index); ++index) AddItem(index);
