@@ -7,6 +7,19 @@
 #include "game/ingredients/Components.h"
 #include "game/painting/PaintableTexture.h"
 #include "game/phase_one/PreparationPhaseOneController.h"
+#include "game/phase_two/PlayButtonSpriteSwap.h"
+#include "game/phase_two/PreparationPhaseTwoController.h"
+#include "game/phase_two/ShapeSelectionPanel.h"
+#include "game/phase_two/cutting/Knife.h"
+#include "game/phase_two/cutting/SliceItem.h"
+#include "game/phase_two/dough/CheeseBuildup.h"
+#include "game/phase_two/dough/Dough.h"
+#include "game/phase_two/dough/Grater.h"
+#include "game/phase_two/dough/Roller.h"
+#include "game/phase_two/sauce/CookingBase.h"
+#include "game/phase_two/sauce/Ladle.h"
+#include "game/phase_two/sauce/Pot.h"
+#include "game/phase_two/sauce/WoodSpoon.h"
 #include "game/props/Flat3DPlane.h"
 #include "game/props/LayeredImageHolder.h"
 #include "game/select/SelectCharacterManager.h"
@@ -15,6 +28,10 @@
 #include "game/snapshot/SnapshotController.h"
 #include "game/state/GamePlayBackground.h"
 #include "game/state/RandomBGMusicManager.h"
+#include "game/toppings/ContentTouchManager.h"
+#include "game/toppings/DragDropItem.h"
+#include "game/toppings/ThumbnailItem.h"
+#include "game/toppings/Toppings.h"
 
 namespace Game {
 
@@ -26,6 +43,11 @@ void RegisterComponents() {
                         SelectDeliveryBoy>();
   RegisterIngredients();
   Engine::Registry::Add<PreparationPhaseOneController, Whisk>();
+  Engine::Registry::Add<PreparationPhaseTwoController, PlayButtonSpriteSwap>();
+  Engine::Registry::Add<ShapeSelectionPanel, ShapeSelectionPanelButton>();
+  Engine::Registry::Add<Dough, Roller, Grater, CheeseBuildup>();
+  Engine::Registry::Add<Knife, SliceItem, CookingBase, Pot, WoodSpoon, Ladle>();
+  Engine::Registry::Add<ContentTouchManager, ThumbnailItem, Toppings, DragDropItem>();
   Engine::Registry::Add<SnapshotController, PaintableTexture>();
   Engine::Registry::Add<Flat3D::Flat3DPlane, LayeredImageHolder>();
 }

@@ -3,6 +3,7 @@ import math
 import random
 
 from common.buttons import ORANGE, PURPLE, WHITE, button
+from food.toppings.panels import dish
 from kit import *
 
 BRICK, MORTAR, STONE, TEAL = "#DE7550", "#F3D9B8", "#F6E3C3", "#4CC5C2"
@@ -85,6 +86,7 @@ def smoke():
 
 picture("PhaseTwo/Bar/bar", (60, 300), bar())
 picture("PhaseTwo/Bar/ledge", (340, 300), ledge())
+picture("PhaseTwo/Bar/dish", (240, 240), dish("#EEF4F6"))
 picture("PhaseTwo/Bar/question", (240, 240), mystery_dish())
 button("PhaseTwo/Bar/bake", ORANGE, at(0, 54, fill(FLAME, WHITE), at(2, -14, fill(FLAME, ORANGE), scale=.42), scale=.5))
 
