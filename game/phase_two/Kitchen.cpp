@@ -35,6 +35,11 @@ void Follow(Node& tool, Vec2 target) {
   tool.SetLocalPosition(moveTo);
 }
 
+void Silence(int channel) {
+  // The manager may be gone first when the app quits.
+  if (SoundManager::instance && SoundManager::instance->IsPlaying(channel)) SoundManager::instance->Stop(channel);
+}
+
 bool Chance(int percent) { return Random::Range(0, 100) < percent; }
 
 void MaybeRemark(int percent) {

@@ -36,6 +36,9 @@ Engine::Vec2 PointerBeside(const Engine::Node& node);
 /// Takes a held tool this frame's share of the way to a local position.
 void Follow(Engine::Node& tool, Engine::Vec2 target);
 
+/// Stops a sound channel if it plays.
+void Silence(int channel);
+
 /// A draw that comes true so many times in a hundred.
 bool Chance(int percent);
 

@@ -106,7 +106,7 @@ void PreparationPhaseTwoController::OnFirstFrame() { StartRoutine(StartUp()); }
 
 void PreparationPhaseTwoController::OnDestroy() {
   // However the scene is left, its pot must not go on frying.
-  if (SoundManager::instance) SoundManager::instance->Stop(SoundManager::LOOPS_CHANNEL);
+  Kitchen::Silence(SoundManager::LOOPS_CHANNEL);
 }
 
 Routine PreparationPhaseTwoController::StartUp() {

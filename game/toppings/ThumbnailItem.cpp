@@ -1,6 +1,7 @@
 #include "game/toppings/ThumbnailItem.h"
 
 #include "engine/animation/Tween.h"
+#include "game/phase_two/Kitchen.h"
 #include "game/state/GameData.h"
 #include "game/toppings/ItemUser.h"
 #include "shell/sound/SoundManager.h"
@@ -43,7 +44,7 @@ void ThumbnailItem::OnPointerUp() {
     _animator->SetTrigger("click");
     return;
   }
-  SoundManager::instance->Stop(SoundManager::EFFECTS_CHANNEL);
+  Kitchen::Silence(SoundManager::EFFECTS_CHANNEL);
   if (!HasLiveItemUser()) return;
   if (needToAppearAfterRelease) {
     if (!itemUser->IsInsideCol()) SoundManager::instance->Play(appearSoundName, 0.3f, 1.4f);

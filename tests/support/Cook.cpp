@@ -70,7 +70,7 @@ void Cook::Circle(const std::string& what, const Node& centre, const Driver::Con
 
 void Cook::ChooseChef(CharacterKind chef) {
   _driver.Wait(1.5);
-  _driver.Tap("Screen/PlayButton");
+  _driver.Tap("Screen/Play");
   Await("the carousel", [] { return Scenes::Active().Name() == "Select"; });
   _driver.Wait(2);
   const Vec2 middle = Driver::Find("Carousel")->Position();

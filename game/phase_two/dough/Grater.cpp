@@ -97,5 +97,5 @@ void Grater::OnTriggerEnd(Collider2D& other) {
 }
 
 void Grater::OnSelectionStateChanged(SelectionState state) {
-  if (state == SelectionState::Disabled) SoundManager::instance->Stop(SoundManager::LOOPS_CHANNEL);
+  if (state == SelectionState::Disabled) Kitchen::Silence(SoundManager::LOOPS_CHANNEL);
 }

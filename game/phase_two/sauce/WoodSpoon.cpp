@@ -2,13 +2,14 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Image.h"
+#include "game/phase_two/Kitchen.h"
 #include "shell/sound/SoundManager.h"
 
 using namespace Engine;
 using OrvikCore::SoundManager;
 
 void WoodSpoon::SetInteractable(bool isOn) {
-  if (!isOn) SoundManager::instance->Stop(SoundManager::VOICES_CHANNEL);
+  if (!isOn) Kitchen::Silence(SoundManager::VOICES_CHANNEL);
   Image& picture = *GetNode().GetInChildren<Image>(true);
   picture.SetSprite(isOn ? wood_spoon_cut : wood_spoon);
   picture.SetNativeSize();

@@ -3,6 +3,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Scenes.h"
+#include "game/phase_two/Kitchen.h"
 #include "game/phase_two/PreparationPhaseTwoController.h"
 #include "game/phase_two/dough/Dough.h"
 #include "game/toppings/DragDropItem.h"
@@ -58,7 +59,7 @@ Routine PreparationPhaseTwoController::BakeAnimation() {
   dough->Get<Dough>()->Bake();
   SoundManager::instance->Play("Baking Loop", 1, 1, SoundManager::LOOPS_CHANNEL, true);
   co_await Seconds(BAKING_TIME);
-  SoundManager::instance->Stop(SoundManager::LOOPS_CHANNEL);
+  Kitchen::Silence(SoundManager::LOOPS_CHANNEL);
   co_await SlideOutOfOven();
   OrvikCore::ScreenLoader::instance->MoveToScene(Scenes::Active().BuildIndex() + 1, 0,
                                                  OrvikCore::ScreenTransition::None, pizza_pad);

@@ -50,7 +50,7 @@ Routine PreparationPhaseTwoController::StartPrep4(float delay) {
 
   prep4->SetActive(true);
   TurnOffCooking();
-  SoundManager::instance->Stop(SoundManager::LOOPS_CHANNEL);
+  Kitchen::Silence(SoundManager::LOOPS_CHANNEL);
   pot->SetParent(prep4);
   pot->SetSiblingIndex(2);
   pot->Get<Shadow>()->SetEnabled(true);

@@ -7,9 +7,9 @@ from food.toppings.panels import dish
 from kit import *
 
 BRICK, MORTAR, STONE, TEAL = "#DE7550", "#F3D9B8", "#F6E3C3", "#4CC5C2"
-# The mouth is a half ellipse on the hearth, wide enough for the largest tray.
-MOUTH_WIDTH, MOUTH_HEIGHT, HEARTH = 860, 720, 250
-MOUTH = f"M{-MOUTH_WIDTH} {HEARTH + 120}V{HEARTH}A{MOUTH_WIDTH} {MOUTH_HEIGHT} 0 0 1 {MOUTH_WIDTH} {HEARTH}v120Z"
+# The mouth is a half ellipse on two short posts, wide enough for the largest tray.
+MOUTH_WIDTH, MOUTH_HEIGHT, SPRING, HEARTH = 930, 760, 250, 540
+MOUTH = f"M{-MOUTH_WIDTH} {HEARTH}V{SPRING}A{MOUTH_WIDTH} {MOUTH_HEIGHT} 0 0 1 {MOUTH_WIDTH} {SPRING}V{HEARTH}Z"
 OVEN = (2700, 1560)
 FLAME = "M0 0C-78 0-92-70-56-128Q-46-100-30-94C-44-160-8-196 14-236C22-180 84-150 78-72Q72 0 0 0Z"
 
@@ -40,34 +40,42 @@ def tray():
 
 
 def on_arch(degrees, out):
-    return (MOUTH_WIDTH + out) * math.sin(math.radians(degrees)), HEARTH - (MOUTH_HEIGHT + out) * math.cos(math.radians(degrees))
+    return (MOUTH_WIDTH + out) * math.sin(math.radians(degrees)), SPRING - (MOUTH_HEIGHT + out) * math.cos(math.radians(degrees))
 
 
 def wall():
     chance, bricks = random.Random(1), []
-    for row, y in enumerate(range(-790, 420, 104)):
+    for row, y in enumerate(range(-790, 600, 104)):
         for x in range(-1430 + row % 2 * 110, 1500, 220):
             colour = mix(BRICK, chance.choice(("#F29A68", "#C45A3E")), chance.uniform(0, .7))
             bricks.append(plump(box(x, y, 206, 90, 16), colour, 8, 4, shine(f"M{x - 82} {y - 28}h50", 6, .3)))
     stones = [plump(polygon([on_arch(a - 5.7, 0), on_arch(a - 5.7, out), on_arch(a + 5.7, out), on_arch(a + 5.7, 0)], 16),
                     mix(STONE, "#E9C89A", chance.random()), 10, 6, outline="#B08A5C")
-              for a, out in ((a, 150 if a == 0 else 116) for a in range(-96, 97, 12))]
+              for a, out in ((a, 150 if a == 0 else 116) for a in range(-84, 85, 12))]
+    stones += [plump(box(side * (MOUTH_WIDTH + 58), y, 116, 138, 16), STONE, 10, 6, outline="#B08A5C") for side in (-1, 1) for y in (324, 470)]
     everything_but_mouth = f"M-1400-800V800H1400V-800Z{MOUTH}"
-    return [clip(everything_but_mouth, fill(box(0, -200, 2720, 1200), MORTAR), bricks), lift(stones)]
+    return [clip(everything_but_mouth, fill(box(0, -100, 2720, 1400), MORTAR), bricks), lift(stones)]
 
 
 def chamber():
-    joints = [line(f"M-900 {y}H900", "#4A1E14", 5, .3) for y in range(-400, 380, 130)]
-    joints += [line(f"M{x + row % 2 * 120} {y}v130", "#4A1E14", 5, .3)
-               for row, y in enumerate(range(-400, 380, 130)) for x in range(-840, 900, 240)]
-    embers = radial((0, "#F59A3C"), (.55, "#B5482A"), (1, "#55221A"), centre=(.5, .62), r=.62)
-    return [fill(MOUTH, embers), clip(MOUTH, joints)]
+    rows = list(enumerate(range(-500, HEARTH, 130)))
+    joints = [line(f"M-960 {y}H960", "#4A1E14", 5, .3) for _, y in rows]
+    joints += [line(f"M{x + row % 2 * 120} {y}v130", "#4A1E14", 5, .3) for row, y in rows for x in range(-960, 960, 240)]
+    embers = radial((0, "#F59A3C"), (.6, "#C4532B"), (1, "#642719"), centre=(.5, .7), r=.7)
+    glow = [fill(circle(side * 780, 260, 330), radial((0, "#FFD25A", .9), (1, "#FF8A2E", 0))) for side in (-1, 1)]
+    return [fill(MOUTH, embers), clip(MOUTH, joints, glow)]
+
+
+def arch():
+    """The part of the wall that has to cover the tray, and the shade that it casts on it. The cut-out keeps it small."""
+    shade = blur(26, line(smooth([on_arch(a, 0) for a in range(-48, 49, 8)], closed=False), "#4A1508", 130, .55))
+    return clip(box(0, -430, 1640, 700), clip(MOUTH, shade), wall())
 
 
 def hearth():
-    slabs = [plump(box(x, y, 326, 182, 18), mix("#E4D8C8", "#CDBEAC", (x * 7 + y) % 10 / 10), 9, 5, outline="#9C8B78")
-             for y, shift in ((466, 0), (660, 169)) for x in range(-1352 - shift, 1600, 338)]
-    return [fill(box(0, 570, 2720, 404), "#B5A490"), slabs, plump(box(0, 758, 2760, 36), "#B9743F", 8)]
+    slabs = [plump(box(x, HEARTH + 106, 326, 200, 18), mix("#E4D8C8", "#CDBEAC", x * 7 % 10 / 10), 9, 5, outline="#9C8B78")
+             for x in range(-1352, 1600, 338)]
+    return [fill(box(0, HEARTH + 120, 2720, 240), "#B5A490"), slabs, plump(box(0, 764, 2760, 28), "#B9743F", 8)]
 
 
 def logs():
@@ -92,8 +100,7 @@ button("PhaseTwo/Bar/bake", ORANGE, at(0, 54, fill(FLAME, WHITE), at(2, -14, fil
 
 picture("PhaseTwo/pizza_pad", (1000, 1000), tray(), alone=True)
 picture("PhaseTwo/Oven/oven", OVEN, [chamber(), wall(), hearth()], density=.6)
-# Only the top of the arch has to cover the tray. The cut-out keeps the second layer small.
-picture("PhaseTwo/Oven/arch", OVEN, clip(box(0, -420, 1640, 720), wall()), density=.6)
+picture("PhaseTwo/Oven/arch", OVEN, arch(), density=.6)
 picture("PhaseTwo/Oven/logs", (290, 150), logs())
 picture("PhaseTwo/Oven/fire", (200, 260), at(0, 120, fire()), pivot=(.5, .04))
 picture("PhaseTwo/Oven/smoke", (240, 220), smoke(), density=.5)
