@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/Image.h"
+#include "game/state/GameData.h"
+#include "game/state/GameUtils.h"
+#include "tests/support/Play.h"
+
+namespace {
+
+using namespace Engine;
+
+Node* MakeTable(CharacterKind kind) {
+  GameData::CharacterIndex = static_cast<int>(kind);
+  return Template::Parse(R"({"components": {"Image": {}, "GamePlayBackground": {}}, "children": [{"name": "Bowl"}]})",
+                         "table")
+      ->Instantiate();
+}
+
+Vec4 TintOf(const Node* table) { return table->Get<Image>()->GetMaterial().hslaAdjust; }
+
+TEST(Theme, TheTableIsTintedAndDecoratedExceptForTheRegularChef) {
+  Testing::Play play;
+  const Node* regular = MakeTable(CharacterKind::Regular);
+  EXPECT_EQ(TintOf(regular), Vec4(0));
+  EXPECT_EQ(regular->ChildCount(), 1);
+
+  const Node* kawaii = MakeTable(CharacterKind::Kawaii);
+  EXPECT_EQ(TintOf(kawaii), Vec4(0.4f, 0, -0.05f, 0));
+  EXPECT_EQ(kawaii->Child(0)->Name(), "DecorationsOnTable");
+
+  const Vec4 drawn = TintOf(MakeTable(CharacterKind::Random));
+  for (int game = 0; game < 5; ++game) EXPECT_EQ(TintOf(MakeTable(CharacterKind::Random)), drawn);
+
+  EXPECT_EQ(TintOf(MakeTable(CharacterKind::MyPizzeria)), Vec4(0));
+  EXPECT_EQ(play.CountLogged("No case found for MyPizzeria"), 1);
+  EXPECT_EQ(play.CountLogged("prefab is null for path[Themes/10/"), 1);
+}
+
+TEST(Theme, DrawsStayWithinWhatExists) {
+  Testing::Play play;
+  play.BootTo("Home");
+  std::set<int> themes;
+  for (int draw = 0; draw < 200; ++draw) themes.insert(Game::Utils::GetRandomCharacterIndex(true));
+  EXPECT_EQ(themes, (std::set{0, 1, 2, 4, 6, 7}));
+
+  const auto remarksOf = [&play](CharacterKind kind) {
+    GameData::CharacterIndex = static_cast<int>(kind);
+    play.sounds.clear();
+    for (int draw = 0; draw < 600; ++draw) Game::Utils::PlayCheffMakingSound();
+    std::set<std::string> clips;
+    for (const auto& sound : play.sounds) clips.insert(sound.clip);
+    return clips;
+  };
+  EXPECT_EQ(remarksOf(CharacterKind::Kawaii),
+            (std::set<std::string>{"Add Toppings Chef 0 1", "Add Toppings Chef 0 2", "Add Toppings Chef 0 3"}));
+  EXPECT_EQ(remarksOf(CharacterKind::Random).size(), 3u + 4 + 4 + 6 + 8);
+}
+
+}  // namespace
