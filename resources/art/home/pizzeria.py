@@ -3,13 +3,13 @@ from carousel.shopfront import *
 
 
 def oven():
-    dome = "M-430 420V180C-430-250 430-250 430 180V420Z"
-    mouth = "M-270 420V210C-270-70 270-70 270 210V420Z"
+    dome = "M-520 420V220C-520-330 520-330 520 220V420Z"
+    mouth = "M-404 420V250C-404-200 404-200 404 250V420Z"
     flame = "M0 0C-70 0-70-70-40-110C-36-84-22-84-20-100C-18-140 0-170 16-190C20-140 66-110 62-52C60-16 34 0 0 0Z"
-    fire = [at(x, 380, fill(flame, "#FF8A24"), at(0, 0, fill(flame, YELLOW), scale=.58), scale=s) for x, s in ((-200, 1.2), (200, 1.3), (0, 1.6))]
+    fire = [at(x, 380, fill(flame, "#FF8A24"), at(0, 0, fill(flame, YELLOW), scale=.58), scale=s) for x, s in ((-300, 1.45), (296, 1.55), (-150, 2), (150, 2))]
     stones = f'<path d="{mouth}" fill="none" stroke="#D9B488" stroke-width="62" stroke-dasharray="5 70" stroke-linecap="butt"/>'
     return (solid(box(0, -450, 260, 760), "#E39A78", 20, bricks("#CF8060", 88, 48, 900)) + solid(dome, "#E39A78", 26, bricks("#CF8060", 88, 48))
-            + fill(mouth, radial("#C2502A", "#6A2E20", centre=(.5, 1), r=.9)) + clip(mouth, fire) + tube(mouth, "#F7E3C4", 62, 6) + stones)
+            + fill(mouth, radial("#E8702E", "#7A3422", centre=(.5, 1), r=1)) + clip(mouth, fire) + tube(mouth, "#F7E3C4", 62, 6) + stones)
 
 
 def jar(colour, filling):
