@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/render/Effects.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "game/state/GameData.h"
