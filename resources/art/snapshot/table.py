@@ -3,6 +3,9 @@ from chefs.props import *
 from common.buttons import GREEN as BUTTON_GREEN, TICK, button
 
 
+GLASS = (660, -470)
+
+
 def cutlery():
     """A fork and a knife on a napkin."""
     napkin = solid(box(0, 0, 250, 400, 18), "#FFFDF6", 9, line(box(0, 0, 210, 360, 10), "#F5A396", 6))
@@ -21,9 +24,9 @@ def table():
     cloth = fill(box(0, 0, 2700, 1560), "#F2FBF8") + "".join(at(0, 0, stripes("#4CC5C0", 220, 110, turn, 1760), opacity=.36) for turn in (8, 98))
     light = fill(box(0, 0, 2700, 1560), radial((0, WHITE, .55), (.6, WHITE, .1), (1, "#1F8A94", .22), r=.72))
     confetti = lift(at(x * 1.15, y * .68, outlined(star(0, 0, 22) if i % 2 else circle(0, 0, 12), RAINBOW[i % 7], 3), turn=t)
-                    for i, (x, y, t) in enumerate(scatter(70, 1300, 8, 170)) if math.hypot(x * 1.15, y * .68) > 640)
+                    for i, (x, y, t) in enumerate(scatter(70, 1300, 8, 170)) if math.hypot(x * 1.15, y * .68) > 640 and math.dist((x * 1.15, y * .68), GLASS) > 170)
     garnish = lift(at(-640, 470, basil(), turn=-50, scale=1.3), at(-570, 540, basil(), turn=20), at(610, 520, tomato(), scale=1.2), at(530, 620, basil(), turn=70, scale=1.1))
-    return cloth + light + confetti + garnish + at(-1040, 480, cutlery(), turn=-16, scale=.9) + at(640, -520, lemonade())
+    return cloth + light + confetti + garnish + at(-1040, 480, cutlery(), turn=-16, scale=.9) + at(*GLASS, lemonade())
 
 
 def rosette():
