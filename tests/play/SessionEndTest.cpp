@@ -126,4 +126,12 @@ TEST_F(SessionEnd, ItWorksWithoutATray) {
   EXPECT_THAT(play.Errors(), testing::IsEmpty());
 }
 
+TEST_F(SessionEnd, WithoutTheBakedDoughsPictureTheSessionStillCounts) {
+  GameData::CurrentShapeType = static_cast<ShapeType>(7);
+  Serve();
+  EXPECT_EQ(play.CountLogged("is null for path[Themes/Baked/7/dough_B]"), 1);
+  EXPECT_EQ(Settings::GetInt("orvikcore_finish_game"), 1);
+  EXPECT_EQ(play.CountSounds("Session End"), 1);
+}
+
 }  // namespace
