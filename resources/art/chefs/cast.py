@@ -34,7 +34,7 @@ def sweet():
     pearls = "".join(plump(circle(*polar(78, a, 0, 128), 12), WHITE, 3, 4) for a in range(117, 250, 18))
     clothes = body("#FF8FBC", dots("#FFD3E5", 46, 8)) + neck(skin) + apron("#FFF8EC", at(0, 350, jolly_heart("#FF6F91"))) + pearls
     behind = puff(circles(*(polar(160, a, 0, -6) + (48,) for a in (-112, -88, -62, 62, 88, 112))), hair)
-    return Chef(skin, "#FF8FBC", WHITE, behind, clothes, face, lollipop())
+    return Chef(skin, "#FF8FBC", WHITE, behind, clothes, face, lollipop(), build=1.05)
 
 
 def regular():
@@ -71,7 +71,7 @@ def crazy():
     stains = [fill(blob(x, y, r, .3, 11, x), c) for x, y, r, c in ((-112, 340, 32, GREEN), (120, 410, 28, PINK), (-90, 440, 18, ORANGE), (104, 300, 15, BLUE))]
     coat = body("#F4FBFF", [stains, fill("M-58 140H58L36 500H-36Z", "#8E4FD0"), both_sides(outlined("M58 140L104 220L76 240L92 262L38 360Z", WHITE, 5), line("M38 360V500", "#9BA6C4"))])
     clothes = coat + neck(skin) + at(0, 204, bow("#8BE04A", dots("#FF5E9A", 30, 7, 90)), turn=-10)
-    return Chef(skin, "#F4FBFF", "#8E4FD0", both_sides(solid(tuft, hair, 12, line("M150-130l50-4M150-60l56 18", lighter(hair), 7))), clothes, face, flask())
+    return Chef(skin, "#F4FBFF", "#8E4FD0", both_sides(solid(tuft, hair, 12, line("M150-130l50-4M150-60l56 18", lighter(hair), 7))), clothes, face, flask(), build=.88)
 
 
 def halloween():
@@ -91,7 +91,7 @@ def halloween():
     collar = both_sides(solid("M0 170L130 170Q170 110 226 62Q110 60 0 110Z", "#E23E57", 8, outline="#3A2470"), solid("M100 160Q220 190 250 500H100Z", cape))
     vest = [fill("M-64 130H64L0 330Z", WHITE), both_sides(outlined("M60 140L0 330V500H100Q110 300 60 140Z", "#FF8A24", 5))]
     clothes = body(cape, vest) + buttons(GOLD, (0,), (360, 420)) + at(0, 184, bat("#3A2F5C"), scale=1.15)
-    return Chef(skin, cape, WHITE, collar, clothes, face, tube("M0 56V-90", ORANGE, 12) + at(0, -150, ghost(), scale=1.6))
+    return Chef(skin, cape, WHITE, collar, clothes, face, tube("M0 56V-90", ORANGE, 12) + at(0, -150, ghost(), scale=1.6), build=.86)
 
 
 def unicorn():
@@ -113,7 +113,7 @@ def unicorn():
                 + fringe + ears + horn + flowers)
 
     clothes = body("#8FE6D0") + neck(skin) + apron("#FFE6F4", at(0, 384, rainbow(66, 15), both_sides(at(48, 4, cloud(), scale=.55))))
-    return Chef(skin, "#8FE6D0", PINK, behind, clothes, face, wand())
+    return Chef(skin, "#8FE6D0", PINK, behind, clothes, face, wand(), build=.84)
 
 
 def christmas():
@@ -131,7 +131,7 @@ def christmas():
 
     knit = [fill(box(0, 350, 420, 96), "#2F9455"), [at(x, 350, snowflake(), scale=.62) for x in (-120, -40, 40, 120)],
             [line("M-200 %d" % y + "l20-16l20 16" * 10, WHITE, 7) for y in (290, 428)]]
-    return Chef(skin, red, WHITE, "", body(red, knit), face, candy_cane())
+    return Chef(skin, red, WHITE, "", body(red, knit), face, candy_cane(), build=1.14)
 
 
 def pirate():
@@ -151,7 +151,7 @@ def pirate():
     behind = both_sides(puff(circles((150, -70, 56), (180, 0, 52), (176, 76, 54), (164, 146, 50), (90, 110, 70)), hair, 12, line("M186-10q26 14 8 40M182 100q22 20-2 42", lighter(hair, .25), 6)))
     shirt = clip("M-76 130H76L60 500H-60Z", fill(BODY, WHITE), stripes(RED, 52, 25, 90))
     clothes = body(coat, [shirt, both_sides(tube("M78 140L62 500", GOLD, 10, 4)), outlined(box(0, 446, 420, 50), "#7A4A2A"), tube(box(0, 446, 62, 52, 8), GOLD, 9, 4)]) + neck(skin) + buttons(GOLD, (-104, 104), (300, 366))
-    return Chef(skin, coat, WHITE, behind, clothes, face, at(0, -62, parrot()))
+    return Chef(skin, coat, WHITE, behind, clothes, face, at(0, -62, parrot()), build=.94)
 
 
 def kawaii():
@@ -169,7 +169,7 @@ def kawaii():
 
     behind = solid(box(0, 20, 330, 220, 70), hair) + both_sides(solid(circle(186, -96, 58), hair, 8, line("M168-124q40-4 44 36", "#6A5A7C", 6)), at(172, -36, bow("#FF6F91"), turn=-30, scale=.55))
     clothes = body("#C9B2FA") + neck(skin) + apron("#D6F7E6", at(0, 372, rice_ball(), scale=1.15)) + both_sides(solid("M0 180Q30 150 64 136Q108 156 96 196Q50 232 0 180Z", WHITE, 6)) + at(0, 190, bow("#FF6F91"), scale=.6)
-    return Chef(skin, "#C9B2FA", WHITE, behind, clothes, face, dumpling_skewer())
+    return Chef(skin, "#C9B2FA", WHITE, behind, clothes, face, dumpling_skewer(), build=.84)
 
 
 def american():

@@ -133,7 +133,7 @@ def fist(skin):
     return solid(box(0, 0, 74, 68, 30), skin, 6) + line("M8-12H34M8 10H34", edge(skin), 4)
 
 
-def arm(sleeve, cuff, elbow, wrist, hand, shoulder=(116, 206)):
+def arm(sleeve, cuff, elbow, wrist, hand, shoulder=(104, 206)):
     """The arm on the picture's right. `hand` points up and is turned to continue the forearm."""
     reach = f"M{shoulder[0]} {shoulder[1]}Q{elbow[0]} {elbow[1]} {wrist[0]} {wrist[1]}"
     turn = math.degrees(math.atan2(wrist[0] - elbow[0], elbow[1] - wrist[1]))
@@ -155,6 +155,11 @@ class Chef:
     face: Callable
     prop: str
     """What the chef holds up, with the grip at its origin."""
+    build: float = 1
+    """How broad the body is."""
+
+    def dressed(self):
+        return at(0, 0, self.clothes, scale=(self.build, 1))
 
     def holding_arm(self):
         return mirrored(arm(self.sleeve, self.cuff, (238, 370), (254, 250), ""))
@@ -167,7 +172,7 @@ class Chef:
 
     def portrait(self, mood):
         """Head and shoulders, without arms."""
-        return self.behind + self.clothes + self.face(mood)
+        return self.behind + self.dressed() + self.face(mood)
 
     def posed(self, mood, snack=""):
         """Waving with the prop in hand, rubbing the tummy over a `snack`, or cheering."""
@@ -179,8 +184,8 @@ class Chef:
         if mood == HAPPY:
             arms, hands = self.holding_arm() + self.raised_arm(), self.grip(self.prop)
         elif mood == YUMMY:
-            rubbing = arm(self.sleeve, self.cuff, (296, 390), (116, 384), mirrored(open_hand(self.skin)), (146, 226))
+            rubbing = arm(self.sleeve, self.cuff, (296, 390), (116, 384), mirrored(open_hand(self.skin)), (146 * self.build, 226))
             arms, hands = self.holding_arm(), self.grip(snack) + rubbing
         else:
             arms, hands = both_sides(self.raised_arm()), ""
-        return tilted(self.behind) + arms + self.clothes + tilted(self.face(mood)) + hands
+        return tilted(self.behind) + arms + self.dressed() + tilted(self.face(mood)) + hands
