@@ -19,9 +19,12 @@ TOP = polygon([(-190, 0), (190, 0), (232, 96), (-232, 96)], 8)
 part("box", (600, 320), [solid(TOP, "#E8C48E", 0), at(0, 48, themed_pizza(1), scale=(.92, .22)),
                          solid(box(0, 120, 468, 50, 8), CARDBOARD, 7, stripes(RED, 52, 26, 20)),
                          both_sides(at(244, 112, fist(BOY.skin), scale=(-1, 1)))])
-part("lid_closed", (500, 240), [solid(TOP, CARDBOARD, 0), at(0, 48, solid(circle(0, 0, 96), RED, 0), at(0, -4, question_mark(WHITE, RED), scale=1.35), scale=(1.2, .42))])
-part("lid_open", (460, 320), solid(polygon([(-190, 0), (-206, -140), (206, -140), (190, 0)], 10), CARDBOARD, 9,
-                                   [at(x, -70, jolly_star(c), scale=s) for x, c, s in ((-110, BLUE, .6), (0, YELLOW, .95), (110, PINK, .6))]))
+part("lid_closed", (500, 240),
+     [solid(TOP, CARDBOARD, 0),
+      at(0, 48, solid(circle(0, 0, 96), RED, 0), at(0, -4, question_mark(WHITE, RED), scale=1.35), scale=(1.2, .42))])
+part("lid_open", (460, 320),
+     solid(polygon([(-190, 0), (-206, -140), (206, -140), (190, 0)], 10), CARDBOARD, 9,
+           [at(x, -70, jolly_star(c), scale=s) for x, c, s in ((-110, BLUE, .6), (0, YELLOW, .95), (110, PINK, .6))]))
 
 # One topping of each theme leaps out of the box, from either of two sets.
 for theme, (toppings, _, _) in enumerate(MENU[:9]):

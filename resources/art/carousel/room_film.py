@@ -7,16 +7,19 @@ FLOOR_Y = 90
 
 
 def table():
-    cloth = solid("M-104-20H104L112 34q-14 18-28 0" + "q-14 18-28 0" * 7 + "Z", "#FFF6EA", 4, [at(0, 0, stripes(RED, 40, 20, turn, 160), opacity=.55) for turn in (0, 90)])
+    cloth = solid("M-104-20H104L112 34q-14 18-28 0" + "q-14 18-28 0" * 7 + "Z", "#FFF6EA", 4,
+                  [at(0, 0, stripes(RED, 40, 20, turn, 160), opacity=.55) for turn in (0, 90)])
     return tube("M0 30V104M-44 108H44", WOOD, 15) + cloth + at(0, -26, themed_pizza(1), scale=(.4, .17))
 
 
 def chair():
-    return tube("M-30-70V84M34 20V84", "#35B6A8", 11, 4) + solid(box(2, 18, 86, 22, 10), YELLOW, 4) + solid(box(-30, -42, 24, 70, 12), YELLOW, 4)
+    return (tube("M-30-70V84M34 20V84", "#35B6A8", 11, 4) + solid(box(2, 18, 86, 22, 10), YELLOW, 4)
+            + solid(box(-30, -42, 24, 70, 12), YELLOW, 4))
 
 
 def painting():
-    return solid(box(0, 0, 116, 116, 10), GOLD, 5) + outlined(box(0, 0, 88, 88, 4), "#D6F2FF", 4) + at(0, -30, pizza_slice([pepperoni()]), turn=180, scale=.32)
+    return (solid(box(0, 0, 116, 116, 10), GOLD, 5) + outlined(box(0, 0, 88, 88, 4), "#D6F2FF", 4)
+            + at(0, -30, pizza_slice([pepperoni()]), turn=180, scale=.32))
 
 
 # When each thing pops up, where, and what it is.
@@ -45,9 +48,11 @@ def room(time):
     painted, tiled = progress(time, .2, 1.3), progress(time, 1.5, .7)
     markup = fill(wall, "#EDE6DE") + clip(wall, bricks("#DDD2C6", 80, 40, 400, 3)) + fill(floor, "#D8C9B8")
     if painted:
-        markup += clip(box(-310 + 330 * painted, -110, 660 * painted, 400), fill(wall, "#FFD978"), stripes("#FFE6A3", 60, 30))
+        markup += clip(box(-310 + 330 * painted, -110, 660 * painted, 400), fill(wall, "#FFD978"),
+                       stripes("#FFE6A3", 60, 30))
     if tiled:
-        markup += clip(box(310 - 310 * tiled, FLOOR_Y + 100, 620 * tiled, 200), fill(floor, "#FFF6EA"), checks("#F59A8A", 48, -312, FLOOR_Y, 13, 4))
+        markup += clip(box(310 - 310 * tiled, FLOOR_Y + 100, 620 * tiled, 200), fill(floor, "#FFF6EA"),
+                       checks("#F59A8A", 48, -312, FLOOR_Y, 13, 4))
     markup += outlined(box(0, FLOOR_Y, 640, 18), WHITE, 3)
     if 0 < painted < 1:
         markup += at(-310 + 660 * painted, -20 + 70 * math.sin(painted * 16), paint_roller("#FFD978"), scale=1.2)

@@ -11,16 +11,22 @@ GROUND_SHADOW = blur(9, fill(ellipse(0, 512, 410, 24), "#6B3410", .3))
 
 def bricks(colour, w=110, h=56, reach=600, width=5, opacity=1):
     rows = range(-reach // h, reach // h)
-    return line("".join(f"M{-reach} {j * h}H{reach}" + "".join(f"M{x + j % 2 * w // 2} {j * h}v{h}" for x in range(-reach, reach, w)) for j in rows), colour, width, opacity)
+    return line("".join(f"M{-reach} {j * h}H{reach}"
+                        + "".join(f"M{x + j % 2 * w // 2} {j * h}v{h}" for x in range(-reach, reach, w))
+                        for j in rows),
+                colour, width, opacity)
 
 
 def checks(colour, size, left, top, columns, rows):
-    return fill("".join(box(left + (i + .5) * size, top + (j + .5) * size, size, size) for i in range(columns) for j in range(rows) if (i + j) % 2), colour)
+    return fill("".join(box(left + (i + .5) * size, top + (j + .5) * size, size, size)
+                        for i in range(columns) for j in range(rows) if (i + j) % 2),
+                colour)
 
 
 def window(colour, frame, inside="", shape=WINDOW):
     depth = line(shape, darker(colour, .3), 56, .35)
-    return fill(shape, radial(lighter(colour, .45), colour, r=.7)) + clip(shape, inside, depth) + tube(shape, frame, 18, 6)
+    return (fill(shape, radial(lighter(colour, .45), colour, r=.7)) + clip(shape, inside, depth)
+            + tube(shape, frame, 18, 6))
 
 
 def awning(colours, y=-250, half=390, count=9, height=110):
@@ -29,12 +35,14 @@ def awning(colours, y=-250, half=390, count=9, height=110):
     for i in range(count):
         left, right, colour = -half + i * step, -half + (i + 1) * step, colours[i % len(colours)]
         markup += outlined(f"M{left * .88} {y - height}H{right * .88}L{right} {y}H{left}Z", colour, 5, edge(colours[0]))
-        markup += outlined(f"M{left} {y}H{right}v10a{step / 2} {step / 2.3} 0 0 1 {-step} 0Z", darker(colour, .07), 5, edge(colours[0]))
+        markup += outlined(f"M{left} {y}H{right}v10a{step / 2} {step / 2.3} 0 0 1 {-step} 0Z", darker(colour, .07), 5,
+                           edge(colours[0]))
     return lift(markup)
 
 
 def counter(front, top, inside=""):
-    return solid(COUNTER, front, 14, [inside, fill(box(0, 316, 760, 40), edge(front), .25)]) + solid(box(0, 290, 790, 48, 22), top, 9, shine("M-364 280H-200", 7))
+    return (solid(COUNTER, front, 14, [inside, fill(box(0, 316, 760, 40), edge(front), .25)])
+            + solid(box(0, 290, 790, 48, 22), top, 9, shine("M-364 280H-200", 7)))
 
 
 def menu_pizza(theme, rim=WHITE):
@@ -59,7 +67,9 @@ def drips(left, right, top, bottom, seed=0, step=62, reach=60):
 def garland(left, right, y, sag, count, thing, cord="#7A5238"):
     """A hanging cord with `thing(i)` at even steps."""
     shares = [(i + .5) / count for i in range(count)]
-    hung = (at(left + (right - left) * t, y + 4 * sag * t * (1 - t), thing(i), turn=math.degrees(math.atan(4 * sag * (1 - 2 * t) / (right - left)))) for i, t in enumerate(shares))
+    hung = (at(left + (right - left) * t, y + 4 * sag * t * (1 - t), thing(i),
+               turn=math.degrees(math.atan(4 * sag * (1 - 2 * t) / (right - left))))
+            for i, t in enumerate(shares))
     return line(f"M{left} {y}Q{(left + right) / 2} {y + 2 * sag} {right} {y}", cord, 5) + "".join(hung)
 
 
@@ -68,16 +78,19 @@ def pennant(colour):
 
 
 def light_bulb(colour):
-    return fill(circle(0, 22, 30), colour, .3) + plump(ellipse(0, 22, 13, 18), colour, 3, 3) + fill(box(0, 3, 13, 11, 3), "#2F6B45")
+    return (fill(circle(0, 22, 30), colour, .3) + plump(ellipse(0, 22, 13, 18), colour, 3, 3)
+            + fill(box(0, 3, 13, 11, 3), "#2F6B45"))
 
 
 def potted_basil():
     leaves = "".join(at(*polar(46, a, 0, -44), basil(), turn=a, scale=.72) for a in (-64, 64, -30, 30, 0))
-    return leaves + solid(polygon([(-42, -30), (42, -30), (32, 44), (-32, 44)], 8), "#DD7B4A", 7) + solid(box(0, -26, 98, 26, 9), "#E88E5C", 4)
+    return (leaves + solid(polygon([(-42, -30), (42, -30), (32, 44), (-32, 44)], 8), "#DD7B4A", 7)
+            + solid(box(0, -26, 98, 26, 9), "#E88E5C", 4))
 
 
 def paint_roller(colour):
-    return tube("M58-50H80V-6H0V30", STEEL, 8, 4) + tube("M0 34V96", RED, 20) + plump(box(0, -50, 130, 52, 20), colour, 8, 6, shine("M-44-62H10"))
+    return (tube("M58-50H80V-6H0V30", STEEL, 8, 4) + tube("M0 34V96", RED, 20)
+            + plump(box(0, -50, 130, 52, 20), colour, 8, 6, shine("M-44-62H10")))
 
 
 def paint_brush(colour):
@@ -86,7 +99,8 @@ def paint_brush(colour):
 
 
 def armchair():
-    return (solid(box(0, -20, 150, 130, 44), VIOLET, 10) + both_sides(tube("M60 60V80", WOOD, 12)) + solid(box(0, 40, 150, 50, 18), lighter(VIOLET, .2), 7)
+    return (solid(box(0, -20, 150, 130, 44), VIOLET, 10) + both_sides(tube("M60 60V80", WOOD, 12))
+            + solid(box(0, 40, 150, 50, 18), lighter(VIOLET, .2), 7)
             + both_sides(solid(box(82, 22, 42, 90, 21), VIOLET, 6)) + at(0, -22, jolly_heart(), scale=.6))
 
 
@@ -100,7 +114,10 @@ def pendant_lamp(colour, cord):
 def sunny_window(w, h, curtain):
     pane = box(0, 0, w, h, 18)
     view = (fill(pane, linear("#8FD6FA", "#DDF5FF")) + at(-w * .14, -h * .2, cloud(WHITE, "#C5E6F8"), scale=w / 300)
-            + fill(ellipse(-w * .3, h * .55, w * .6, h * .32), "#A8DE7C") + fill(ellipse(w * .35, h * .58, w * .6, h * .3), "#86CC62"))
-    drape = solid(f"M{w * .16} {-h * .55}H{w * .58}V{h * .42}H{w * .42}Q{w * .5} {h * .1} {w * .44} {h * .04}Q{w * .2} {-h * .14} {w * .16} {-h * .55}Z", curtain, 8, dots(lighter(curtain, .6), 40, 6))
-    return (clip(pane, view) + tube(f"M0 {-h / 2}V{h / 2}M{-w / 2} 0H{w / 2}", "#FFF8EC", w / 34, 3) + tube(pane, "#FFF8EC", w / 18, 4)
-            + both_sides(drape) + tube(f"M{-w * .62} {-h * .55}H{w * .62}", WOOD, w / 26, 4))
+            + fill(ellipse(-w * .3, h * .55, w * .6, h * .32), "#A8DE7C")
+            + fill(ellipse(w * .35, h * .58, w * .6, h * .3), "#86CC62"))
+    drape = solid(f"M{w * .16} {-h * .55}H{w * .58}V{h * .42}H{w * .42}Q{w * .5} {h * .1} {w * .44} {h * .04}Q{w * .2} {-h * .14} {w * .16} {-h * .55}Z",
+                  curtain, 8, dots(lighter(curtain, .6), 40, 6))
+    return (clip(pane, view) + tube(f"M0 {-h / 2}V{h / 2}M{-w / 2} 0H{w / 2}", "#FFF8EC", w / 34, 3)
+            + tube(pane, "#FFF8EC", w / 18, 4) + both_sides(drape)
+            + tube(f"M{-w * .62} {-h * .55}H{w * .62}", WOOD, w / 26, 4))

@@ -38,7 +38,9 @@ def sparkle(x, y, r, colour=GOLD):
 
 def stripes(colour, step, width, turn=0, reach=600):
     """Upright bars, to be clipped to a shape."""
-    return at(0, 0, fill("".join(box(x, 0, width, 2 * reach) for x in range(-reach // step * step, reach, step)), colour), turn=turn)
+    return at(0, 0,
+              fill("".join(box(x, 0, width, 2 * reach) for x in range(-reach // step * step, reach, step)), colour),
+              turn=turn)
 
 
 def dots(colour, step, r, reach=500):
@@ -49,7 +51,8 @@ def dots(colour, step, r, reach=500):
 # The face.
 
 def open_eye(iris, size=1):
-    ball = fill(ellipse(0, 0, 30, 36), WHITE) + fill(ellipse(0, -1, 26, 33), iris) + fill(ellipse(0, -4, 20, 25), "#2A1712")
+    ball = (fill(ellipse(0, 0, 30, 36), WHITE) + fill(ellipse(0, -1, 26, 33), iris)
+            + fill(ellipse(0, -4, 20, 25), "#2A1712"))
     lights = fill(circle(-9, -12, 9.5) + circle(9, 13, 4.5), WHITE)
     return at(0, 0, ball, lights, line("M-30-4A30 36 0 0 1 30-4", INK, 6), scale=size)
 
@@ -65,7 +68,8 @@ def eye(mood, side, iris="#7A4524", lashes=False, size=1):
         shape, flick = line("M-28 10Q0-30 28 10", INK, 10), "M26 6l16-8"
     else:
         shape, flick = open_eye(iris, size) if mood == HAPPY else starry_eye(size), "M26-18l17-10M18-30l12-14"
-    return at(side * 62, 4, shape, at(0, 0, line(flick, INK, 6), scale=(side * size, size)) if lashes and mood != AMAZED else "")
+    return at(side * 62, 4, shape,
+              at(0, 0, line(flick, INK, 6), scale=(side * size, size)) if lashes and mood != AMAZED else "")
 
 
 def brows(mood, colour, weight=10):
@@ -75,7 +79,8 @@ def brows(mood, colour, weight=10):
 
 def mouth(mood, teeth=True):
     if mood == YUMMY:
-        tongue = at(26, 14, outlined("M-19 2C-26-40 26-40 19 2Z", TONGUE, 5), line("M0 0v-14", edge(TONGUE), 3), turn=-22)
+        tongue = at(26, 14, outlined("M-19 2C-26-40 26-40 19 2Z", TONGUE, 5), line("M0 0v-14", edge(TONGUE), 3),
+                    turn=-22)
         return line("M-46 0Q0 42 48-2", MOUTH, 8) + tongue
     d = "M-44-2Q0 10 44-2C40 56-40 56-44-2Z" if mood == HAPPY else "M-54-10Q0 2 54-10C56 76-56 76-54-10Z"
     row = fill(box(0, -2, 70, 28, 9), WHITE) if teeth else ""
@@ -114,7 +119,8 @@ def neck(skin):
 
 def neckerchief(colour, inside=""):
     tails = both_sides(solid("M4 206Q58 214 62 276Q12 264 4 206Z", colour, 6))
-    return solid("M-86 140Q0 160 86 140Q70 204 0 214Q-70 204-86 140Z", colour, 8, inside) + tails + solid(circle(0, 208, 19), colour, 5)
+    return (solid("M-86 140Q0 160 86 140Q70 204 0 214Q-70 204-86 140Z", colour, 8, inside) + tails
+            + solid(circle(0, 208, 19), colour, 5))
 
 
 def bow(colour, inside=""):
@@ -184,7 +190,8 @@ class Chef:
         if mood == HAPPY:
             arms, hands = self.holding_arm() + self.raised_arm(), self.grip(self.prop)
         elif mood == YUMMY:
-            rubbing = arm(self.sleeve, self.cuff, (296, 390), (116, 384), mirrored(open_hand(self.skin)), (146 * self.build, 226))
+            rubbing = arm(self.sleeve, self.cuff, (296, 390), (116, 384), mirrored(open_hand(self.skin)),
+                          (146 * self.build, 226))
             arms, hands = self.holding_arm(), self.grip(snack) + rubbing
         else:
             arms, hands = both_sides(self.raised_arm()), ""

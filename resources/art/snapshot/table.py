@@ -9,23 +9,33 @@ GLASS = (660, -470)
 def cutlery():
     """A fork and a knife on a napkin."""
     napkin = solid(box(0, 0, 250, 400, 18), "#FFFDF6", 9, line(box(0, 0, 210, 360, 10), "#F5A396", 6))
-    fork = tube("M-48-30V150", STEEL, 22) + solid("M-84-150V-76Q-84-30-48-26Q-12-30-12-76V-150H-27V-90H-41V-150H-55V-90H-69V-150Z", STEEL, 4)
+    fork = (tube("M-48-30V150", STEEL, 22)
+            + solid("M-84-150V-76Q-84-30-48-26Q-12-30-12-76V-150H-27V-90H-41V-150H-55V-90H-69V-150Z", STEEL, 4))
     knife = solid("M36 20V-156C84-140 88-50 78 20Z", STEEL, 6) + tube("M52 26V150", RED, 28)
     return drop(napkin) + lift(fork, knife)
 
 
 def lemonade():
-    lemon = at(62, -62, plump(circle(0, 0, 52), "#FFE14D", 4), fill(circle(0, 0, 41), "#FFF6B8"), [at(0, 0, fill(polygon([(0, -6), (-14, -35), (14, -35)], 5), "#FFE14D"), turn=a) for a in range(0, 360, 60)])
-    ice = [at(x, y, outlined(box(0, 0, 44, 44, 10), "#FFF3D0", 3, "#F5C060"), turn=t) for x, y, t in ((-26, -18, 14), (20, 28, 40))]
-    return drop(solid(circle(0, 0, 104), "#EAF8FC", 6)) + plump(circle(0, 0, 84), "#FFC04D", -7, 4, ice) + tube("M-10 20L-120 84", PINK, 15) + lemon
+    lemon = at(62, -62, plump(circle(0, 0, 52), "#FFE14D", 4), fill(circle(0, 0, 41), "#FFF6B8"),
+               [at(0, 0, fill(polygon([(0, -6), (-14, -35), (14, -35)], 5), "#FFE14D"), turn=a)
+                for a in range(0, 360, 60)])
+    ice = [at(x, y, outlined(box(0, 0, 44, 44, 10), "#FFF3D0", 3, "#F5C060"), turn=t)
+           for x, y, t in ((-26, -18, 14), (20, 28, 40))]
+    return (drop(solid(circle(0, 0, 104), "#EAF8FC", 6)) + plump(circle(0, 0, 84), "#FFC04D", -7, 4, ice)
+            + tube("M-10 20L-120 84", PINK, 15) + lemon)
 
 
 def table():
-    cloth = fill(box(0, 0, 2700, 1560), "#F2FBF8") + "".join(at(0, 0, stripes("#4CC5C0", 220, 110, turn, 1760), opacity=.36) for turn in (8, 98))
+    cloth = (fill(box(0, 0, 2700, 1560), "#F2FBF8")
+             + "".join(at(0, 0, stripes("#4CC5C0", 220, 110, turn, 1760), opacity=.36) for turn in (8, 98)))
     light = fill(box(0, 0, 2700, 1560), radial((0, WHITE, .55), (.6, WHITE, .1), (1, "#1F8A94", .22), r=.72))
-    confetti = lift(at(x * 1.15, y * .68, outlined(star(0, 0, 22) if i % 2 else circle(0, 0, 12), RAINBOW[i % 7], 3), turn=t)
-                    for i, (x, y, t) in enumerate(scatter(70, 1300, 8, 170)) if math.hypot(x * 1.15, y * .68) > 640 and math.dist((x * 1.15, y * .68), GLASS) > 170)
-    garnish = lift(at(-640, 470, basil(), turn=-50, scale=1.3), at(-570, 540, basil(), turn=20), at(610, 520, tomato(), scale=1.2), at(530, 620, basil(), turn=70, scale=1.1))
+    confetti = lift(at(x * 1.15, y * .68, outlined(star(0, 0, 22) if i % 2 else circle(0, 0, 12), RAINBOW[i % 7], 3),
+                       turn=t)
+                    for i,
+                    (x, y, t) in enumerate(scatter(70, 1300, 8, 170))
+                    if math.hypot(x * 1.15, y * .68) > 640 and math.dist((x * 1.15, y * .68), GLASS) > 170)
+    garnish = lift(at(-640, 470, basil(), turn=-50, scale=1.3), at(-570, 540, basil(), turn=20),
+                   at(610, 520, tomato(), scale=1.2), at(530, 620, basil(), turn=70, scale=1.1))
     return cloth + light + confetti + garnish + at(-1040, 480, cutlery(), turn=-16, scale=.9) + at(*GLASS, lemonade())
 
 
@@ -45,7 +55,8 @@ def ribbon():
 
 def cuts():
     """The mask of the cut pizza: eight slices with a little air between them."""
-    return [at(*polar(8, a), fill(polygon([(0, 0), polar(900, a - 22.5), polar(900, a + 22.5)]), WHITE)) for a in (22.5 + 45 * i for i in range(8))]
+    return [at(*polar(8, a), fill(polygon([(0, 0), polar(900, a - 22.5), polar(900, a + 22.5)]), WHITE))
+            for a in (22.5 + 45 * i for i in range(8))]
 
 
 def bite(radius, teeth, seed):
@@ -68,6 +79,10 @@ for number, colour in enumerate((CRUST, darker(CRUST), "#FFE3A8"), 1):
 AGAIN = line("M36 20A41 41 0 1 1 22-35", WHITE, 19) + fill(polygon([(50, -54), (54, 0), (2, -10)], 6), WHITE)
 button("Snapshot/again", BUTTON_GREEN, AGAIN)
 
-picture("CheckMark/badge", (520, 520), drop(puff(circles(*(polar(178, a) + (40,) for a in range(0, 360, 24))) + circle(0, 0, 180), WHITE, 8))
+picture("CheckMark/badge", (520, 520),
+        drop(puff(circles(*(polar(178, a) + (40,) for a in range(0, 360, 24))) + circle(0, 0, 180), WHITE, 8))
         + solid(circle(0, 0, 166), BUTTON_GREEN, 16, glint(0, 0, 138, 16)) + at(0, 0, lift(TICK), scale=2.1))
-picture("CheckMark/stars", (760, 760), [at(*polar(300 + i % 2 * 30, 36 * i), jolly_star(RAINBOW[i % 7]), turn=20 * i, scale=.8 - i % 2 * .25) for i in range(10)], density=.7)
+picture("CheckMark/stars", (760, 760),
+        [at(*polar(300 + i % 2 * 30, 36 * i), jolly_star(RAINBOW[i % 7]), turn=20 * i, scale=.8 - i % 2 * .25)
+         for i in range(10)],
+        density=.7)
