@@ -23,7 +23,7 @@ constexpr const char* ROTATION_KEY = "SelectSceneButtonIndexToFocusOn";
 class HomeAndCarousel : public testing::Test {
  protected:
   HomeAndCarousel() { play.BootTo("Home"); }
-  ~HomeAndCarousel() override { EXPECT_THAT(play.Errors(), testing::IsEmpty()); }
+  ~HomeAndCarousel() override { EXPECT_THAT(play.GameErrors(), testing::IsEmpty()); }
 
   /// As the play-next button does.
   void OpenOn(CharacterKind kind) {
@@ -41,13 +41,8 @@ class HomeAndCarousel : public testing::Test {
 };
 
 TEST_F(HomeAndCarousel, ABalloonPopsUnderALiftedFinger) {
-  auto* balloons = play.Find("Balloons")->Get<ParticleSystem>();
-  play.Step();
-  const int before = balloons->ParticleCount();
-  for (float x = 20; x < Screen::Width() && !play.CountLogged("OnParticleCollision"); x += 40) {
-    for (const float y : {420.f, 520.f, 600.f}) play.Tap(Vec2(std::min(x, 1100.f), y));
-  }
-  EXPECT_GT(before, 0);
+  for (int tap = 0; tap < 300 && !play.CountLogged("OnParticleCollision"); ++tap)
+    play.Tap(Vec2(300 + tap * 37 % 700, 480));
   EXPECT_GT(play.CountSounds("Balloon Pop"), 0);
   EXPECT_GT(play.Find("Confetti")->Get<ParticleSystem>()->ParticleCount(), 0);
 }

@@ -64,7 +64,7 @@ TEST_F(SessionEnd, ThePizzaIsCutAndABiteShowsTheTray) {
   play.Find("Bites")->SetActive(false);
   EXPECT_NE(bitten, pizza);
   EXPECT_EQ(bitten, PixelOf(play.Shot(), spot));
-  EXPECT_THAT(play.Errors(), testing::IsEmpty());
+  EXPECT_THAT(play.GameErrors(), testing::IsEmpty());
 }
 
 TEST_F(SessionEnd, OnlyPressesThatMeetPizzaAreBitesHoweverShortTheyAre) {
@@ -123,7 +123,7 @@ TEST_F(SessionEnd, ItWorksWithoutATray) {
   play.Step(2);
   EXPECT_EQ(play.CountSounds("Bite "), 1);
   EXPECT_THAT(play.Find("Chef")->Get<Image>()->GetSprite()->path, testing::StartsWith("Themes/9/chef-0"));
-  EXPECT_THAT(play.Errors(), testing::IsEmpty());
+  EXPECT_THAT(play.GameErrors(), testing::IsEmpty());
 }
 
 TEST_F(SessionEnd, WithoutTheBakedDoughsPictureTheSessionStillCounts) {

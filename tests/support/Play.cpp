@@ -23,6 +23,14 @@ void Play::BootTo(const std::string& scene) {
   Load(scene);
 }
 
+std::vector<std::string> Play::GameErrors() const {
+  std::vector<std::string> errors = Errors();
+  for (const char* offline : {"SendRequest: ", "responseText is null", "OrvikCore.OrvikCloud.", "_initSafeCounter"}) {
+    std::erase_if(errors, [offline](const std::string& line) { return line.starts_with(offline); });
+  }
+  return errors;
+}
+
 void InOwnProcess(const std::function<void()>& step) {
   std::fflush(nullptr);
   const pid_t child = fork();

@@ -18,6 +18,8 @@ class Play : private OwnDevice, public Drive::Harness {
 
   /// Lets the managers start, and goes straight to a scene without the splash.
   void BootTo(const std::string& scene);
+  /// The error lines other than those of a cloud service that cannot be reached.
+  std::vector<std::string> GameErrors() const;
 };
 
 /// Runs a step in a child process and expects it to have no failure. For a test that starts the game more than once:

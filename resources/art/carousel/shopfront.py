@@ -116,7 +116,8 @@ def sunny_window(w, h, curtain):
     view = (fill(pane, linear("#8FD6FA", "#DDF5FF")) + at(-w * .14, -h * .2, cloud(WHITE, "#C5E6F8"), scale=w / 300)
             + fill(ellipse(-w * .3, h * .55, w * .6, h * .32), "#A8DE7C")
             + fill(ellipse(w * .35, h * .58, w * .6, h * .3), "#86CC62"))
-    drape = solid(f"M{w * .16} {-h * .55}H{w * .58}V{h * .42}H{w * .42}Q{w * .5} {h * .1} {w * .44} {h * .04}Q{w * .2} {-h * .14} {w * .16} {-h * .55}Z",
+    drape = solid(f"M{w * .16} {-h * .55}H{w * .58}V{h * .42}H{w * .42}"
+                  f"Q{w * .5} {h * .1} {w * .44} {h * .04}Q{w * .2} {-h * .14} {w * .16} {-h * .55}Z",
                   curtain, 8, dots(lighter(curtain, .6), 40, 6))
     return (clip(pane, view) + tube(f"M0 {-h / 2}V{h / 2}M{-w / 2} 0H{w / 2}", "#FFF8EC", w / 34, 3)
             + tube(pane, "#FFF8EC", w / 18, 4) + both_sides(drape)

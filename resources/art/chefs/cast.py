@@ -190,7 +190,8 @@ def pirate():
     skin, hair, coat = "#EDB083", "#C9452A", "#2E5E9E"
     cutlery = (at(0, 0, line("M0 62V-40M-11-66v22q11 14 22 0v-22M0-66v26", WHITE, 7), turn=-52)
                + at(0, 0, line("M0 62V-40", WHITE, 7), fill(ellipse(0, -52, 14, 20), WHITE), turn=52))
-    brim = "M-246-130C-200-150-170-216-124-246C-80-340 80-340 124-246C170-216 200-150 246-130C190-84 110-150 0-146C-110-150-190-84-246-130Z"
+    brim = ("M-246-130C-200-150-170-216-124-246C-80-340 80-340 124-246C170-216 200-150 246-130"
+            "C190-84 110-150 0-146C-110-150-190-84-246-130Z")
     plume = solid("M96-256C110-350 190-384 244-360Q222-344 228-326Q200-322 202-300Q172-300 168-274Q130-276 96-256Z",
                   RED, 8, line("M104-262Q150-336 220-356", lighter(RED), 5))
     hat = (plume + solid(brim, "#3B3F63", 12, line(brim, GOLD, 26))
@@ -223,7 +224,8 @@ def kawaii():
     hat = at(0, -50, ears, toque(WHITE, "#FFB7D2", at(0, -256, tiny_face(2.3))), scale=.86)
 
     def face(mood):
-        fringe = solid("M-166 70C-226-240 226-240 166 70Q140 30 134-52Q100-48 70-56L60-84L50-56Q0-50-50-56L-60-84L-70-56Q-100-48-134-52Q-140 30-166 70Z",
+        fringe = solid("M-166 70C-226-240 226-240 166 70Q140 30 134-52Q100-48 70-56L60-84L50-56"
+                       "Q0-50-50-56L-60-84L-70-56Q-100-48-134-52Q-140 30-166 70Z",
                        hair, 6, shine("M-126-88Q-116-112-96-124", 9, .3))
         eyes = at(0, 10, eye(mood, -1, "#8A5238", True, 1.16), eye(mood, 1, "#8A5238", True, 1.16), scale=(1.05, 1))
         blush = both_sides(line("M92 70l5-10M105 70l5-10M118 68l5-10", "#F2607C", 3.5))
@@ -250,7 +252,8 @@ def american():
 
     def face(mood):
         beard = clip(LONG_HEAD,
-                     fill("M-150-120H-122C-128 40-104 84-66 84Q-50 56 0 60Q50 56 66 84C104 84 128 40 122-120H150V170H-150Z",
+                     fill("M-150-120H-122C-128 40-104 84-66 84Q-50 56 0 60Q50 56 66 84"
+                          "C104 84 128 40 122-120H150V170H-150Z",
                           hair),
                      fill(ellipse(0, 100, 58, 40), skin))
         return (head(skin, LONG_HEAD) + beard + line(LONG_HEAD, "#3E2418", 6) + eye(mood, -1) + eye(mood, 1)
@@ -294,7 +297,8 @@ CAST = (sweet(), regular(), crazy(), halloween(), unicorn(), christmas(), pirate
 
 FEELINGS = {
     HAPPY: "",
-    YUMMY: "".join(at(x, y, jolly_heart("#FF6F91"), turn=turn, scale=s) for x, y, turn, s in ((286, 30, 16, .8), (326, -66, 24, .5), (-300, -70, -18, .6))),
+    YUMMY: "".join(at(x, y, jolly_heart("#FF6F91"), turn=turn, scale=s)
+                   for x, y, turn, s in ((286, 30, 16, .8), (326, -66, 24, .5), (-300, -70, -18, .6))),
     AMAZED: sparkle(-300, -60, 36) + sparkle(310, -50, 30) + sparkle(-286, -270, 26) + sparkle(300, -280, 34),
 }
 

@@ -43,6 +43,10 @@ def stripes(colour, step, width, turn=0, reach=600):
               turn=turn)
 
 
+def dashed(d, colour, width, dash, gap):
+    return line(d, colour, width).replace("/>", f' stroke-dasharray="{dash} {gap}" stroke-linecap="butt"/>')
+
+
 def dots(colour, step, r, reach=500):
     steps = range(-reach // step, reach // step + 1)
     return fill("".join(circle((i + j % 2 / 2) * step, j * step, r) for i in steps for j in steps), colour)

@@ -258,7 +258,7 @@ def wand():
 def candy_cane():
     hook = "M0 64V-150A42 42 0 0 0-84-150"
     return (tube(hook, WHITE, 30, 6)
-            + f'<path d="{hook}" fill="none" stroke="#E8304A" stroke-width="30" stroke-dasharray="20 22" stroke-linecap="butt"/>')
+            + dashed(hook, "#E8304A", 30, 20, 22))
 
 
 def parrot():

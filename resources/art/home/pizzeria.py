@@ -8,7 +8,7 @@ def oven():
     flame = "M0 0C-70 0-70-70-40-110C-36-84-22-84-20-100C-18-140 0-170 16-190C20-140 66-110 62-52C60-16 34 0 0 0Z"
     fire = [at(x, 380, fill(flame, "#FF8A24"), at(0, 0, fill(flame, YELLOW), scale=.58), scale=s)
             for x, s in ((-300, 1.45), (296, 1.55), (-150, 2), (150, 2))]
-    stones = f'<path d="{mouth}" fill="none" stroke="#D9B488" stroke-width="62" stroke-dasharray="5 70" stroke-linecap="butt"/>'
+    stones = dashed(mouth, "#D9B488", 62, 5, 70)
     return (solid(box(0, -450, 260, 760), "#E39A78", 20, bricks("#CF8060", 88, 48, 900))
             + solid(dome, "#E39A78", 26, bricks("#CF8060", 88, 48))
             + fill(mouth, radial("#E8702E", "#7A3422", centre=(.5, 1), r=1)) + clip(mouth, fire)
