@@ -17,6 +17,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 from atlas import bake_atlas  # noqa: E402
+from clips import RECIPES, bake_clip, load_sounds  # noqa: E402
 from sources import RESOURCES, load_art, rasterise  # noqa: E402
 
 COPIED = ("scenes", "templates", "data")
@@ -57,6 +58,11 @@ def picture_jobs(art):
         folders[Path(path).parent].append(picture)
     return ([Job(f"pictures/{folder}", bake_atlas, (pictures,)) for folder, pictures in folders.items()] +
             [Job(f"files/{Path(path).parent}", bake_file, (picture,)) for path, picture in art.FILES.items()])
+
+
+def sound_jobs():
+    recipes = hashlib.sha1(b"".join(script.read_bytes() for script in RECIPES)).hexdigest()
+    return [Job(f"sounds/{Path(clip.path).parent}", bake_clip, (name,), recipes) for name, clip in load_sounds().items()]
 
 
 def video_jobs(art, products):
@@ -105,7 +111,7 @@ def main(out):
     cache.mkdir(parents=True, exist_ok=True)
     out.mkdir(parents=True, exist_ok=True)
     art = load_art()
-    products = run_jobs(picture_jobs(art), cache)
+    products = run_jobs(sound_jobs() + picture_jobs(art), cache)
     products |= run_jobs(video_jobs(art, products), cache)
     products |= {file.relative_to(RESOURCES): file
                  for folder in COPIED for file in (RESOURCES / folder).rglob("*") if file.is_file()}
