@@ -14,6 +14,7 @@
 #include "framework/textures/RemoteTexturesManager.h"
 #include "framework/utils/Platform.h"
 #include "framework/utils/SettingStore.h"
+#include "library/store/Rating.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/scenes/ScreenLoader.h"
 #include "shell/settings/SettingsManager.h"
@@ -64,6 +65,7 @@ void Loader::OnCreate() {
   Engine::Application::TargetFrameRate = FRAME_RATE;
   Engine::Application::KeepsScreenAwake = true;
   Utils::LoadEditorForcePlatformIfNeeded();
+  Utils::ConnectRatingFlow();
   CreateManagers();
 }
 

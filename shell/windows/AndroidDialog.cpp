@@ -28,11 +28,15 @@ void AndroidDialog::ShowDialog() const {
     Utils::SystemLog("AndroidDialog.ShowDialog called in editor.");
     return;
   }
-  Device::Phone::Current().GetDialogs().Show({.title = mTitle,
-                                              .message = mMessage,
-                                              .cancelable = true,
-                                              .positive = {mYes, PositiveButtonListner()},
-                                              .negative = {mNo, NegativeButtonListner()}});
+  try {
+    Device::Phone::Current().GetDialogs().Show({.title = mTitle,
+                                                .message = mMessage,
+                                                .cancelable = true,
+                                                .positive = {mYes, PositiveButtonListner()},
+                                                .negative = {mNo, NegativeButtonListner()}});
+  } catch (const Device::DeviceError& error) {
+    Utils::SystemLogError("ShowDialog: Failed! Exception[{}]", error.what());
+  }
 }
 
 }  // namespace OrvikCore
