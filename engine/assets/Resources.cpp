@@ -41,10 +41,11 @@ bool LoadData(const std::string& path, const std::function<void(const Json&)>& r
   if (json.is_null()) return false;
   try {
     read(json);
+    return true;
   } catch (const std::exception& fault) {
     Log::Error("data/{}.json: {}", path, fault.what());
+    return false;
   }
-  return true;
 }
 
 }  // namespace Engine::Resources

@@ -3,13 +3,13 @@ from .speech import Voice, say
 from .synth import *
 
 VOICES = [
-    Voice(255, 1.17, pace=.92, vibrato=.5, breath=.05),        # Sweet: warm and a little quavery
+    Voice(255, 1.17, pace=.92, vibrato=.5, breath=.025),        # Sweet: warm and a little quavery
     Voice(140, 1.0, swing=1.25, vibrato=.25),                  # Regular: a hearty singer
     Voice(235, 1.2, pace=1.25, swing=1.6, vibrato=1.1),        # Crazy: quick and wobbly
-    Voice(290, 1.22, pace=.85, swing=1.1, vibrato=.8, breath=.09),  # Halloween: playfully ghostly
+    Voice(290, 1.22, pace=.85, swing=1.1, vibrato=.8, breath=.04),  # Halloween: playfully ghostly
     Voice(350, 1.33, pace=1.05),                               # Unicorn: bright
-    Voice(105, .92, pace=.85, swing=.8, breath=.05),           # Christmass: deep and slow
-    Voice(125, .98, swing=.9, growl=.6, breath=.07),           # Pirate: gravelly
+    Voice(105, .92, pace=.85, swing=.8, breath=.025),           # Christmass: deep and slow
+    Voice(125, .98, swing=.9, growl=.6, breath=.03),           # Pirate: gravelly
     Voice(430, 1.42, pace=1.2, swing=.8),                      # Kawaii: tiny
     Voice(210, 1.13, swing=1.1),                               # American: a whoop
 ]

@@ -66,7 +66,7 @@ def spoon_lands():
 
 @sound("Dough Drops on Surface Opt 1", loudness=-17)
 def dough_lands():
-    return mix(mix(thud(105, .18), .3 * whoosh(.4, 2500, 900)), (.72, .45 * thud(125, .12)), (1.09, .2 * thud(145, .08)))
+    return mix(thud(105, .18), .3 * whoosh(.4, 2500, 900), (.72, .45 * thud(125, .12)), (1.09, .2 * thud(145, .08)))
 
 
 @sound("Flatten Dough Loop", loudness=-22)

@@ -20,7 +20,7 @@ class Voice:
     # How far the melody swings, and the depth of the vibrato in semitones.
     swing: float = 1
     vibrato: float = .15
-    breath: float = .03
+    breath: float = .015
     growl: float = 0
 
 
@@ -45,14 +45,14 @@ def _syllable(voice, letters, seconds, melody):
 
     tone, power = np.zeros_like(t), np.zeros_like(t)
     for harmonic in range(1, int(5500 * voice.smallness / pitch.max())):
-        f, strength = pitch * harmonic, harmonic ** -1.1
+        f, strength = pitch * harmonic, harmonic ** -.7
         for resonance, width in zip(resonances, (90, 120, 200, 300)):
             strength = strength * resonance ** 2 / np.hypot(resonance ** 2 - f ** 2, (width + pitch * .25) * f)
         tone += strength * np.sin(harmonic * phase + harmonic ** 2 * .15)
         power += strength ** 2
     opening = np.interp(t, marks, openness)
     tone *= opening / np.sqrt(power) * (1 - voice.growl * (.5 + .5 * np.sin(phase / 3)))
-    air = noise(seconds, vowels[0][1] * voice.smallness * .7, 3500) * (voice.breath + (.25 * (1 - opening) if letters[0] == "h" else 0))
+    air = noise(seconds, vowels[0][1] * voice.smallness * .7, 3500) * (voice.breath + (.12 * (1 - opening) if letters[0] == "h" and letters != "hm" else 0))
     return fade((tone + air) * curve(seconds, 1, 1, .75), .018, min(.09, seconds * .25))
 
 
