@@ -136,6 +136,8 @@ void SnapshotController::Reveal(Node& tray, Node& pizza) {
 void SnapshotController::AnimateMasks(float fill) {
   pizzaSoftMaskImage->SetFillAmount(fill);
   pizzaCloneImage->SetFillAmount(1 - fill);
+  // Masked away, the copy would still take its time to draw.
+  pizzaCloneImage->GetNode().SetActive(fill < 1);
 }
 
 void SnapshotController::PrepareBiteLayer() {

@@ -52,7 +52,7 @@ TEST_F(SessionEnd, ThePizzaIsCutAndABiteShowsTheTray) {
   Serve();
   EXPECT_EQ(Settings::GetInt("orvikcore_finish_game"), 1);
   EXPECT_EQ(play.CountSounds("Session End 1"), 1);
-  EXPECT_EQ(play.Find("Tray")->GetAllInChildren<PlaySound>().size(), 1u) << "the copy has no behaviour";
+  EXPECT_EQ(play.Find("Tray")->GetAllInChildren<PlaySound>(true).size(), 1u) << "the copy has no behaviour";
   EXPECT_EQ(play.Find("PizzaMask")->Get<Image>()->FillAmount(), 1);
 
   const Vec2 spot = OnTray({200, 90});

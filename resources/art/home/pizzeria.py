@@ -34,13 +34,17 @@ def dining_room():
     splashback = (fill(tiles, "#A5E0D8") + clip(tiles, bricks("#D4F3EE", 130, 66, 1430, 6))
                   + outlined(box(0, 120, 2740, 26), "#FFF8EC", 4, "#D9B88A"))
     windows = both_sides(at(1130, -130, lift(sunny_window(330, 360, "#F58A78"))))
-    shelves = (at(-790, -420,
+    shelves = (at(-1140, 270,
                   shelf(jar("#F58A6A", tomato()), at(0, -44, potted_basil(), scale=.9), jar("#D6DE7A", olive())))
-               + at(790, -420,
+               + at(1140, 270,
                     shelf(jar("#F7E3C4", mushroom()), jar("#B9E39A", basil()), jar("#FFC9DE", strawberry()))))
-    bunting = both_sides(garland(130, 1360, -770, 90, 13,
-                                 lambda i: at(0, 0, pennant(lighter(RAINBOW[i % 7], .15)), scale=1.25)))
-    return wall + splashback + windows + shelves + oven() + bunting
+    return wall + splashback + windows + shelves + oven()
+
+
+def bunting():
+    """A picture of its own, to hang from the top of screens of any shape."""
+    flags = garland(130, 1360, -96, 56, 13, lambda i: at(0, 0, pennant(lighter(RAINBOW[i % 7], .15)), scale=1.15))
+    return both_sides(flags)
 
 
 def counter_front():
@@ -62,6 +66,7 @@ def balloon(colour):
 
 
 picture("Home/Room/dining_room", (2700, 1560), dining_room(), density=.7, alone=True)
+picture("Home/Room/bunting", (2700, 180), bunting(), density=.7, alone=True)
 picture("Home/Room/counter", (2700, 460), counter_front(), density=.7, alone=True)
 for number, colour in enumerate((RED, YELLOW, GREEN, BLUE, VIOLET, PINK), 1):
     picture(f"Home/balloon_{number}", (200, 440), balloon(colour))
