@@ -63,7 +63,7 @@ def grains():
     """A fall of flour, sugar or salt from the top of its picture."""
     chance = random.Random(2)
     spots = [(chance.uniform(-1, 1) * (14 + i * .4), -100 + i * 2) for i in range(100)]
-    return fill("M-14-102H14L42 96H-42Z", linear((0, WHITE, .95), (1, WHITE, .1))) + dots("#B9C4D6", 4.4, *spots) + dots(WHITE, 3.4, *spots)
+    return fill("M-14-102H14L42 96H-42Z", linear((0, WHITE, .95), (1, WHITE, .1))) + dots("#93A5C2", 4.8, *spots) + dots(WHITE, 3.4, *spots)
 
 
 def salt_shaker(level=-18, tilt=0):

@@ -51,7 +51,8 @@ MARSHMALLOWS = [produce.marshmallow(colour) for colour in ("#FFC2DA", "#FFF8F0",
 
 bowl_of("tomato", TEAL, emblem(produce.tomato()), [produce.tomato_slice()], 7, .95, 1)
 bowl_of("onion", SUN, emblem(produce.onion()), [produce.onion_slice()], 6, .8, 2)
-bowl_of("garlic", "#B692F2", emblem(produce.garlic(), .21), [produce.garlic_clove()], 8, .62, 3)
+bowl_of("garlic", "#B692F2", emblem(produce.garlic(), .21), [produce.garlic_clove()], 8, .66, 3,
+        at(0, -34, produce.garlic(), scale=.44) + "".join(at(x, -4, produce.garlic_clove(), scale=.56, turn=x / 2) for x in (-78, 78, -44, 46)))
 bowl_of("chili", LIME, emblem(produce.chili(), .18), [produce.chili_slice()], 10, .5, 4,
         at(0, -52, produce.chili(), scale=.46, turn=4) + "".join(at(x, 2 - abs(x) / 6, produce.chili_slice(), scale=.46, turn=x) for x in (-78, 78, -40, 40, 0)))
 bowl_of("pumpkin", "#A583E8", emblem(produce.pumpkin(), .17), [produce.pumpkin_slice()], 8, 1, 5)

@@ -70,8 +70,9 @@ def garlic():
 
 
 def garlic_clove():
-    shape = "M14-58C20-30 46-10 42 22C38 52 0 62-30 46C-40 38-22 24-14 0C-8-22 0-44 14-58Z"
-    return plump(shape, "#FFF6E0", 7, 4, line("M14-40C14-10 24 20 2 48", "#E5CBA4", 3.5), "#BFA081", "#F0DDB8")
+    shape = "M-14-58L-2-58C0-34 48-26 46 18C44 50 8 62-24 52C-40 46-34 26-26 4C-20-16-12-34-14-58Z"
+    skin = line("M-4-36C22-14 30 20 8 50M-10-24C-2 0 0 26-14 46", "#DDB0D2", 4.5) + line("M-30 50Q-14 60 4 57", "#C9A272", 10)
+    return plump(shape, "#FFF6E0", 7, 4.5, skin, "#AD8862", "#F0DDB8")
 
 
 def garlic_section():
