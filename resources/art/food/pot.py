@@ -128,7 +128,7 @@ def poured(name, frames, flow, **looks):
 poured("water", [pantry.water_jug(), pantry.water_jug(-30, 45), pantry.water_jug(12, TILT)], pantry.stream(pantry.WATER), in_pot=pool(pantry.WATER))
 poured("milk", [pantry.milk_carton(), pantry.milk_carton(True)], pantry.stream(pantry.MILK),
        in_pot=puddle(0, 0, 130, pantry.MILK, 2), in_pot_2=pool("#FFFDF7"))
-poured("soda", [pantry.soda_bottle(), pantry.soda_bottle(True, -34, 45), pantry.soda_bottle(True, -6, TILT)], pantry.stream(pantry.SODA),
+poured("soda", [at(0, 8, pantry.soda_bottle(*state)) for state in ((), (True, -34, 45), (True, -6, TILT))], pantry.stream(pantry.SODA),
        in_pot=puddle(0, 0, 130, pantry.SODA, 3) + fizz(10, 95), in_pot_2=at(0, 0, pool(pantry.SODA), opacity=.82) + fizz(40, 240))
 poured("cream", [pantry.cream_jug(), pantry.cream_jug(False)], pantry.stream(pantry.CREAM),
        in_pot=lift([at(x, y, rosette(), scale=size) for x, y, size in ((0, 0, 1.3), (-150, -90, .8), (140, -110, .8), (130, 130, .8), (-120, 140, .8))]))
