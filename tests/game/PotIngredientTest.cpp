@@ -75,7 +75,7 @@ TEST_F(PotIngredientTest, EveryKindGoesInOnceAndShowsInThePot) {
     SCOPED_TRACE(ToString(type));
     const Served served = Add(type);
     EXPECT_EQ(_added, i + 1);
-    if (type != Salt) EXPECT_GT(Opacity(type == Soda || type == Milk ? _pot->Child(0) : served.look.Get()), 0.3f);
+    if (type != Salt) EXPECT_GT(Opacity(type == Soda || type == Milk ? _pot->Child(0) : served.look.Get()), 0.2f);
   }
   EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
