@@ -4,7 +4,7 @@ import random
 from kit import *
 
 WIDTH, HEIGHT, PLANK = 2700, 1560, 260
-WOOD, GRAIN, SEAM = "#E8B677", "#CF9557", "#C48648"
+WOOD, GRAIN, SEAM = "#DFB27C", "#C4935F", "#B98650"
 
 
 def knot(x, y):
@@ -15,19 +15,19 @@ def knot(x, y):
 
 
 def plank(top, chance):
-    parts = [fill(box(0, top + PLANK / 2, WIDTH, PLANK), chance.choice(("#FFE2B0", "#E2A867")), chance.uniform(.06, .2))]
+    parts = [fill(box(0, top + PLANK / 2, WIDTH, PLANK), chance.choice(("#F2DAB2", "#D4A46E")), chance.uniform(.06, .2))]
     for _ in range(11):
         x, y = chance.uniform(-WIDTH / 2 - 200, WIDTH / 2 - 200), top + chance.uniform(26, PLANK - 26)
         step = chance.uniform(90, 190)
         wave = smooth([(x + i * step, y + chance.uniform(-7, 7)) for i in range(5)], closed=False)
-        parts.append(line(wave, chance.choice((GRAIN, GRAIN, "#FFE6BC")), chance.uniform(3, 6), .34))
+        parts.append(line(wave, chance.choice((GRAIN, GRAIN, "#F3DEBC")), chance.uniform(3, 6), .34))
     parts.append(knot(chance.choice((-1, 1)) * chance.uniform(560, 1200), top + chance.uniform(70, PLANK - 70)))
-    return parts + [line(f"M{-WIDTH / 2} {top}h{WIDTH}", SEAM, 6, .75), line(f"M{-WIDTH / 2} {top + 6}h{WIDTH}", "#FFE6BC", 4, .5)]
+    return parts + [line(f"M{-WIDTH / 2} {top}h{WIDTH}", SEAM, 6, .75), line(f"M{-WIDTH / 2} {top + 6}h{WIDTH}", "#F3DEBC", 4, .5)]
 
 
 def table():
     chance, whole = random.Random(11), box(0, 0, WIDTH + 20, HEIGHT + 20)
-    light = radial((0, "#FFE5B8", .42), (.55, "#FFE0AC", .12), (1, "#D58F4C", .4), centre=(.47, .45), r=.68)
+    light = radial((0, "#F3DDB8", .42), (.55, "#EFD5AC", .12), (1, "#C48E58", .4), centre=(.47, .45), r=.68)
     return [fill(whole, WOOD), [plank(top, chance) for top in range(-910, HEIGHT // 2, PLANK)], fill(whole, light)]
 
 
