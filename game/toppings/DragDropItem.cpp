@@ -28,6 +28,7 @@ void DragDropItem::OnBeginDrag(const PointerEvent& event) {
   Node& node = GetNode();
   const Rect rect = node.LocalRect();
   node.SetPivot((node.ToLocal(event.position) - rect.min) / rect.Size());
+  // The collider hangs on the lower edge, from where its outline reaches up to the middle of the picture.
   node.Get<Collider2D>()->SetOffset({0, -rect.Height() * node.Pivot().y});
   node.SetPosition(event.position);
   siblingIndex = node.SiblingIndex();

@@ -9,7 +9,7 @@ CRUST = "#F4BA68"
 
 # Rolling stretches a stage by GROWTH, in height and in width by turns; the next stage is drawn at the size reached.
 # The stage tables in templates/DoughShapes are made of the same figures.
-LAST_STAGE, GROWTH, ROUND_MARGIN = 12, 1.135, 24
+LAST_STAGE, GROWTH, MARGIN = 12, 1.135, 24
 
 
 def stretch(stage):
@@ -19,7 +19,9 @@ def stretch(stage):
 def stage_size(shape, stage):
     if shape == "Circle":
         return PIZZA
-    across = 2 * reach(shape, 0) + ROUND_MARGIN
+    if (shape, stage) == ("Square", LAST_STAGE):
+        return 760, 760  # Toppings stick within a circle as wide as the picture, and that has to reach the corners.
+    across = 2 * reach(shape, 0) + MARGIN
     return tuple(round(across * factor) for factor in stretch(stage))
 
 

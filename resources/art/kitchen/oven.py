@@ -89,7 +89,8 @@ def fire():
 
 
 def smoke():
-    return blur(5, [fill(circle(x, y, r), "#FFFFFF") for x, y, r in ((0, 0, 62), (-52, 18, 44), (52, 14, 48), (-20, -40, 42), (30, -34, 38), (4, 40, 42))])
+    puff = radial((0, "#FFFFFF"), (.6, "#FFF6EC", .95), (.85, "#EBD9CE", .8), (1, "#E2CCC2", 0), centre=(.46, .43), r=.55)
+    return [fill(circle(x, y, r), puff) for x, y, r in ((-24, -42, 50), (36, -34, 46), (-56, 14, 52), (56, 16, 54), (2, 46, 50), (0, 0, 62))]
 
 
 picture("PhaseTwo/Bar/bar", (60, 300), bar())
@@ -103,4 +104,4 @@ picture("PhaseTwo/Oven/oven", OVEN, [chamber(), wall(), hearth()], density=.6)
 picture("PhaseTwo/Oven/arch", OVEN, arch(), density=.6)
 picture("PhaseTwo/Oven/logs", (290, 150), logs())
 picture("PhaseTwo/Oven/fire", (200, 260), at(0, 120, fire()), pivot=(.5, .04))
-picture("PhaseTwo/Oven/smoke", (240, 220), smoke(), density=.5)
+picture("PhaseTwo/Oven/smoke", (240, 220), smoke())

@@ -18,8 +18,15 @@ namespace fs = std::filesystem;
 class MissingContent : public testing::Test, public Testing::Play {
  protected:
   MissingContent() {
-    fs::copy(fs::absolute(Resources::Root()), _copy.Path(),
-             fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    const fs::path root = fs::canonical(Resources::Root());
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      const std::string twin = _copy / entry.path().lexically_relative(root).string();
+      if (entry.is_directory()) {
+        fs::create_directory(twin);
+      } else {
+        fs::create_symlink(entry.path(), twin);
+      }
+    }
     Resources::SetRoot(_copy.Path());
     BootTo("Home");
   }

@@ -162,7 +162,7 @@ TEST_F(PhaseTwo, SkippingWhileTheCheeseRisesStillLeadsToTheToppings) {
 
 TEST_F(PhaseTwo, TheListScrollsSidewaysAndGivesToppingsUpwards) {
   StartAt(Vegetables);
-  const Vec2 dish = Scenes::FindAll<ThumbnailItem>()[4]->GetNode().Position();
+  const Vec2 dish = Scenes::FindAll<ThumbnailItem>()[1]->GetNode().Position();
   Tap(dish);
   EXPECT_FALSE(Find("Topping"));
 
@@ -186,7 +186,7 @@ TEST_F(PhaseTwo, PlacedToppingsCanBeMovedAndKnockedOff) {
   EXPECT_EQ(moved->LocalScale(), Vec2(1));
 
   const int place = moved->SiblingIndex();
-  Drag(moved->Position(), Find("Dough")->ToWorld({200, 100}));
+  Drag(moved->Position(), Find("Dough")->ToWorld({0, -320}));
   EXPECT_EQ(moved->Parent(), Find("Dough"));
   EXPECT_EQ(moved->SiblingIndex(), place);
 

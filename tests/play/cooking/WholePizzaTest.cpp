@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "game/phase_two/PreparationPhaseTwoController.h"
+#include "game/phase_two/dough/CheeseBuildup.h"
 #include "game/state/GameData.h"
 #include "game/toppings/DragDropItem.h"
 #include "shell/sound/SoundManager.h"
@@ -26,8 +27,8 @@ class WholePizza : public testing::Test, public Testing::Play {
   explicit WholePizza(App::Options options = {}) : Play(std::move(options)) {}
 
   static size_t ToppingsOnTray() {
-    return FindAll([](const Node& node) { return node.Name() == "Topping" && node.Parent()->Name() == "Dough"; })
-        .size();
+    const Node* pizza = Find("Dough");
+    return FindAll([pizza](const Node& node) { return node.Name() == "Topping" && node.Parent() == pizza; }).size();
   }
 
   std::vector<std::string> Photos() const {
@@ -53,7 +54,7 @@ TEST_F(WholePizza, GoesFromTheSplashToThePhotoByTouchesAlone) {
   EXPECT_EQ(CountSounds("Bite "), 3);
   EXPECT_EQ(ToppingsOnTray(), TOPPINGS);
   EXPECT_FALSE(Find<DragDropItem>());
-  EXPECT_FALSE(Find("CheeseBuildup_Flower"));
+  EXPECT_FALSE(Find<CheeseBuildup>());
 
   cook.TakePhoto();
   const auto photos = Photos();
@@ -141,7 +142,7 @@ class EveryPizza : public WholePizza, public testing::WithParamInterface<Order> 
 };
 
 TEST_P(EveryPizza, IsFinishedByTouchesWithNothingMissing) {
-  constexpr size_t TEXTURE_BUDGET = 96 << 20;
+  static constexpr size_t TEXTURE_BUDGET = 96 << 20;
   cook.onMoment = [](const std::string& moment) {
     EXPECT_LT(Texture::TotalBytes(), TEXTURE_BUDGET) << moment;
     for (const Image* image : Scenes::FindAll<Image>()) {
