@@ -13,6 +13,8 @@ class ItemUser : public Engine::Component {
  public:
   static inline Engine::Event<ItemUser&> OnSuccsessItemPulling, OnItemReleasing;
 
+  static void SetImageAlpha(Engine::Image& image, float alpha) { image.SetAlpha(Engine::Clamp01(alpha)); }
+
   virtual void OnBeginDrag();
   virtual void OnDrag() { SetPosition(); }
   virtual void OnEndDrag() { _following.Stop(); }
