@@ -100,14 +100,8 @@ void Setting(const Call& call) {
   call.answer["value"] = stored ? std::visit([](const auto& value) { return Json(value); }, *stored) : Json();
 }
 
-int CountNodes(const std::vector<Node*>& nodes) {
-  int count = 0;
-  for (const Node* node : nodes) count += 1 + CountNodes(node->Children());
-  return count;
-}
-
 void Stats(const Call& call) {
-  call.answer.update({{"nodes", CountNodes(Scenes::AllRoots())},
+  call.answer.update({{"nodes", Driver::CountNodes()},
                       {"routines", Routines::Count()},
                       {"tweens", Tween::TotalCount()},
                       {"textures", Texture::Count()},

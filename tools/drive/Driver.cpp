@@ -26,6 +26,12 @@ double MillisecondsSince(Clock::time_point start) {
 void PaceFrame() { std::this_thread::sleep_for(std::chrono::duration<double>(Driver::FRAME_SECONDS)); }
 int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds / Driver::FRAME_SECONDS)); }
 
+int CountTrees(const std::vector<Node*>& nodes) {
+  int count = 0;
+  for (const Node* node : nodes) count += 1 + CountTrees(node->Children());
+  return count;
+}
+
 }  // namespace
 
 Driver::Driver() {
@@ -49,11 +55,13 @@ Driver::FrameCost Driver::RunFrame(bool draws) {
     Display::DrawOffscreen();
     drawMs = MillisecondsSince(drawStart);
   });
-  return {MillisecondsSince(start) - drawMs, drawMs};
+  const FrameCost cost{MillisecondsSince(start) - drawMs, drawMs};
+  if (onFrame) onFrame(cost);
+  return cost;
 }
 
 void Driver::Step(int frames) {
-  for (int i = 0; i < frames; ++i) RunFrame(false);
+  for (int i = 0; i < frames; ++i) RunFrame(drawsEveryFrame);
 }
 
 void Driver::Wait(double seconds) { Step(FramesIn(seconds)); }
@@ -160,6 +168,8 @@ std::vector<Node*> Driver::FindAll(const std::function<bool(const Node&)>& match
   for (Node* root : Scenes::AllRoots()) visit(visit, *root);
   return found;
 }
+
+int Driver::CountNodes() { return CountTrees(Scenes::AllRoots()); }
 
 Rect Driver::BoundsOf(const Node& node) {
   std::optional<Rect> bounds;

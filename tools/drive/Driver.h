@@ -45,6 +45,10 @@ class Driver {
   struct FrameCost {
     double logicMs, drawMs;
   };
+  /// For measuring: has every frame drawn, as the window would, and tells what each cost.
+  bool drawsEveryFrame = false;
+  std::function<void(const FrameCost&)> onFrame;
+
   FrameCost RunFrame(bool draws);
   void Step(int frames = 1);
   void Wait(double seconds);
@@ -80,6 +84,8 @@ class Driver {
   }
   /// The active nodes, in tree order.
   static std::vector<Engine::Node*> FindAll(const std::function<bool(const Engine::Node&)>& matches);
+  /// Inactive ones too.
+  static int CountNodes();
   /// The box on the screen round what the node and its children show.
   static Engine::Rect BoundsOf(const Engine::Node& node);
   static Engine::Vec2 CenterOf(const Engine::Node* node);

@@ -1,0 +1,94 @@
+#include "engine/core/Application.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Display.h"
+#include "engine/render/Image.h"
+#include "tests/support/Cook.h"
+#include "tests/support/Play.h"
+#include "tools/bench/Measurements.h"
+#include "tools/bench/Report.h"
+
+namespace Bench {
+namespace {
+
+using namespace Engine;
+using Drive::Driver;
+
+const App::Options FULL_HD{.width = 1920, .height = 1080};
+constexpr int LOGIC_FRAMES = 1200;
+constexpr int DRAWN_FRAMES = 120;
+constexpr int YARDSTICK_LAYERS = 4;
+
+struct Costs {
+  std::vector<double> logicMs, drawMs;
+  int drawCalls = 0;
+};
+
+/// Repeats an action for at least that many frames.
+Costs Measure(Driver& driver, size_t frames, bool draws, const std::function<void()>& act) {
+  Costs costs;
+  driver.drawsEveryFrame = draws;
+  driver.onFrame = [&](const Driver::FrameCost& cost) {
+    costs.logicMs.push_back(cost.logicMs);
+    costs.drawMs.push_back(cost.drawMs);
+    costs.drawCalls = std::max(costs.drawCalls, Display::DrawCalls());
+  };
+  while (costs.logicMs.size() < frames) act();
+  driver.onFrame = {};
+  driver.drawsEveryFrame = false;
+  return costs;
+}
+
+/// What four blended, textured layers over the whole screen cost. It hides the game for good.
+double MeasureYardstick(Driver& driver) {
+  for (Node* root : Scenes::AllRoots()) root->SetActive(false);
+  Node* canvas = Node::Create("Yardstick");
+  canvas->Add<Canvas>();
+  const TexturePtr veil = Texture::Create(Screen::Width(), Screen::Height(), Color::WHITE.WithAlpha(0.5f));
+  for (int i = 0; i < YARDSTICK_LAYERS; ++i) {
+    Node* layer = Node::Create("Layer", canvas);
+    layer->Stretch();
+    layer->Add<RawImage>()->SetTexture(veil);
+  }
+  return Median(Measure(driver, DRAWN_FRAMES, true, [&] { driver.Step(); }).drawMs);
+}
+
+/// `addHalf`, if given, fills the scene with half of its objects each time it is called.
+void MeasureScene(Driver& driver, const std::string& title, const std::function<void()>& act,
+                  const std::function<void()>& addHalf = {}) {
+  std::optional<double> halfLogicMs;
+  if (addHalf) {
+    addHalf();
+    halfLogicMs = Median(Measure(driver, LOGIC_FRAMES, false, act).logicMs);
+    addHalf();
+  }
+  const Costs logic = Measure(driver, LOGIC_FRAMES, false, act), drawn = Measure(driver, DRAWN_FRAMES, true, act);
+
+  PrintHeading(title + " at 1920x1080");
+  PrintRow("logic, 99th percentile", Percentile(logic.logicMs, 0.99), 1, "ms");
+  if (halfLogicMs)
+    PrintRow("logic, median, against twice that of half as many", Median(logic.logicMs), 2 * *halfLogicMs, "ms");
+  PrintRow("draw calls", drawn.drawCalls, 40, "");
+  PrintRow("textures", Megabytes(Texture::TotalBytes()), 96, "MB");
+  PrintRow("drawing, median, against four full-screen layers", Median(drawn.drawMs), MeasureYardstick(driver), "ms");
+}
+
+}  // namespace
+
+void MeasureToppings() {
+  Testing::Play play(FULL_HD);
+  play.BootTo("Home");
+  Testing::Cook cook(play);
+  cook.EnterKitchen(CharacterKind::Halloween);
+  cook.CookUpTo(Testing::Cook::Step::Vegetables);
+  cook.HoldTopping(0, {0, 0});
+  const auto wave = [&] {
+    for (float x : {0.4f, 0.6f}) play.MoveTo(Screen::Size() * Vec2(x, 0.6f), 30);
+  };
+  MeasureScene(play, "Dragging over 60 toppings", wave, [&] {
+    play.Up();
+    cook.PlaceToppings(30);
+    cook.HoldTopping(0, {0, 0});
+  });
+}
+
+}  // namespace Bench
