@@ -4,8 +4,6 @@
 
 namespace BackgroundMaker {
 
-void RegisterComponents() {
-  Engine::Registry::Add<>();
-}
+void RegisterComponents() { Engine::Registry::Add<>(); }
 
 }  // namespace BackgroundMaker

@@ -7,7 +7,8 @@
 
 /// Animates a node from code:
 ///
-///     Tween::MoveTo(whisk, Tween::Y(-85), {.ease = Ease::OutBounce, .isLocal = true, .onComplete = {this, &Bowl::Mix}});
+///     Tween::MoveTo(whisk, Tween::Y(-85), {.ease = Ease::OutBounce, .isLocal = true, .onComplete = {this,
+///     &Bowl::Mix}});
 ///
 /// A tween reads its start value when its delay ends, and then replaces a running one of its kind (move, scale,
 /// rotation, colour, or the same punch) on that node; value tweens run side by side. It rests while its node is

@@ -14,7 +14,8 @@ template <class... Args>
 class Callback {
  public:
   Callback() = default;
-  Callback(const Object* owner, std::function<void(Args...)> function) : _owner(owner), _function(std::move(function)) {}
+  Callback(const Object* owner, std::function<void(Args...)> function)
+      : _owner(owner), _function(std::move(function)) {}
   template <class Owner, class Method>
     requires std::is_member_function_pointer_v<Method>
   Callback(Owner* owner, Method method)
@@ -66,7 +67,8 @@ class Event {
   }
 
   void operator()(Args... args) const {
-    for (const auto listeners = _listeners; const auto& listener : listeners) Log::Guarded([&] { (*listener)(args...); });
+    for (const auto listeners = _listeners; const auto& listener : listeners)
+      Log::Guarded([&] { (*listener)(args...); });
   }
 
  private:

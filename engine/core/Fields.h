@@ -208,7 +208,9 @@ template <class T>
 struct Codec<T> {
   static void Read(T& record, const Json& json, const ReadContext& context) { Fields::Of(record).Read(json, context); }
   static void Write(const T& record, Json& json) { Fields::Of(record).Write(json); }
-  static void Copy(T& record, const T& from, const Remap& remap) { Fields::Of(record).CopyFrom(Fields::Of(from), remap); }
+  static void Copy(T& record, const T& from, const Remap& remap) {
+    Fields::Of(record).CopyFrom(Fields::Of(from), remap);
+  }
 };
 
 template <class T>

@@ -71,7 +71,9 @@ struct Rect {
   Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
   bool IsEmpty() const { return !(max.x > min.x && max.y > min.y); }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
-  bool Overlaps(const Rect& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+  bool Overlaps(const Rect& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
   Rect Intersection(const Rect& o) const;
   Rect Union(const Rect& o) const;
   bool operator==(const Rect&) const = default;

@@ -29,7 +29,8 @@ class Image : public Graphic {
   Rect LocalBounds() const override;
   void Draw(Painter& painter) override;
   /// "sprite", "type", "preserveAspect", "borderScale", "fillMethod", "fillOrigin", "fillAmount", "fillClockwise",
-  /// "cornerRadius" (of a simple image), and "blank": false to show nothing, not a plain colour, while there is no sprite.
+  /// "cornerRadius" (of a simple image), and "blank": false to show nothing, not a plain colour, while there is no
+  /// sprite.
   void Describe(Fields& fields) override;
   void OnFieldsChanged() override { SizeIfUnsized(); }
 

@@ -25,7 +25,8 @@ class Painter {
   virtual void SetTransform(const Affine& toWorld) = 0;
   /// How many screen pixels one unit of the current coordinates covers.
   virtual float PixelsPerUnit() const = 0;
-  virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) = 0;
+  virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                             std::span<const uint16_t> indices) = 0;
 
   void DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
   /// Stretches the sprite's whole native rectangle over `rect`.
