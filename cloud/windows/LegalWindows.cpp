@@ -1,6 +1,7 @@
 #include "cloud/windows/LegalWindows.h"
 
 #include "framework/utils/Resources.h"
+#include "shell/localization/LocalizationManager.h"
 
 namespace OrvikCore {
 
@@ -10,7 +11,15 @@ void LegalWindow::Describe(Engine::Fields& fields) {
 }
 
 void LegalWindow::OnFirstFrame() {
-  if (const auto document = Utils::LoadFromResources<TextAsset>(_resourcePath)) _text->SetText(document->text);
+  const SupportedLanguage& language = LocalizationManager::Instance->currentLanguage;
+  // The reordering breaks lines at blanks only, which does not do for scripts that have none.
+  _text->ignoreRTL = !language.isRTL;
+  const std::string suffix = language.languageKey.substr(language.languageKey.find('_'));
+  if (const auto translation = TextAsset::Load(_resourcePath + suffix)) {
+    _text->ChangeText(translation->text, language.fontType);
+  } else if (const auto document = Utils::LoadFromResources<TextAsset>(_resourcePath)) {
+    _text->ChangeText(document->text, FontType::English);
+  }
 }
 
 }  // namespace OrvikCore

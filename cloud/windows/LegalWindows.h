@@ -1,11 +1,12 @@
 #pragma once
 
 #include "cloud/windows/CloudWindow.h"
-#include "engine/ui/text/Text.h"
+#include "shell/localization/LocalizedText.h"
 
 namespace OrvikCore {
 
-/// Shows a packaged document in a scrolling text.
+/// Shows a packaged document in a scrolling text. A translation stands beside the English one, and its name ends as
+/// that of the language's text file does: "privacy_he" for "localizedText_he".
 class LegalWindow : public CloudWindow {
  public:
   void Describe(Engine::Fields& fields) override;
@@ -17,7 +18,7 @@ class LegalWindow : public CloudWindow {
   void OnFirstFrame() override;
 
   const char* _resourcePath;
-  Engine::Ref<Engine::Text> _text;
+  Engine::Ref<LocalizedText> _text;
 };
 
 class PrivacyPolicy final : public LegalWindow {

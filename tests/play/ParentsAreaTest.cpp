@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
-#include "cloud/identity/User.h"
+#include <set>
+
+#include "cloud/Catalogue.h"
 #include "cloud/protocol/OrvikCloudManager.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/Text.h"
+#include "shell/localization/LocalizationManager.h"
+#include "shell/windows/Window.h"
+#include "shell/windows/WindowManager.h"
 #include "tests/support/CloudPlay.h"
 
 namespace {
@@ -151,6 +156,42 @@ TEST_F(ParentsArea, TheBackKeyDropsAnActionThatIsStillWaiting) {
   Release();
   EXPECT_EQ(SceneName(), "Home");
   EXPECT_FALSE(game.IsOpen("ContactUs") || game.IsOpen("Message"));
+}
+
+TEST_F(ParentsArea, RatingLeadsToTheStoreAndIsReported) {
+  OrvikCore::OrvikCloud::Catalogue::IsGameInReview = [] { return false; };
+  OrvikCore::OrvikCloud::Catalogue::ShouldSendAnalyticsEvents = [] { return true; };
+  game.TapOnPage("Rate/Buttons/RateApp");
+  game.Wait(0.6);
+  game.Submit("Submit");
+  game.Wait(1);
+  game.Settle();
+  EXPECT_THAT(game.opened, ElementsAre(HasSubstr("id=com.orvikgames.pizzeria")));
+  EXPECT_EQ(cloud.Events("RateApp").at(0)["source_window"], "OrvikCore.RateUs");
+  EXPECT_FALSE(game.IsOpen("RateUs"));
+}
+
+TEST_F(ParentsArea, EveryTextIsTranslatedAndReadableInEveryLanguage) {
+  auto& localization = *OrvikCore::LocalizationManager::Instance;
+  std::set<std::string> languages, documents;
+  for (const auto& language : localization.GetSupportedLanguages()) {
+    if (!language.isLocalaized || !languages.insert(language.languageKey).second) continue;
+    localization.SetLanguage(localization.currentCountry, language);
+    game.Load("ForParents");
+    for (const char* name : {"SignIn", "SignUp", "ForgotPassword", "ConnectDevices", "ManageDevices", "Feedback",
+                             "ContactUs", "RateUs", "PrivacyPolicy", "TermsOfUse"}) {
+      OrvikCore::WindowManager::Instance->OpenWindow(name);
+    }
+    game.Wait(0.6);
+    for (const auto* text : Engine::Scenes::FindAll<Engine::Text>()) {
+      SCOPED_TRACE(language.languageKey + " " + text->GetNode().Path());
+      EXPECT_THAT(text->GetText(), testing::Not(testing::ContainsRegex("[_~]")));
+      EXPECT_GE(text->ShownFontSize(), text->FontSize() * 0.55);
+      if (text->GetNode().Path().ends_with("Panel/Scroll/Text")) documents.insert(text->GetText());
+    }
+    for (auto* window : Engine::Scenes::FindAll<OrvikCore::Window>()) window->CloseWindowEnd();
+  }
+  EXPECT_EQ(documents.size(), 2 * languages.size());
 }
 
 }  // namespace
