@@ -4,6 +4,7 @@
 
 #include "cloud/Catalogue.h"
 #include "cloud/protocol/OrvikCloudManager.h"
+#include "cloud/windows/LegalWindows.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/Text.h"
 #include "shell/localization/LocalizationManager.h"
@@ -57,6 +58,17 @@ TEST(ParentsPage, SuitsTheScreenAndWorksOffline) {
       EXPECT_EQ(SceneName(), "Home");
     });
   }
+}
+
+TEST(ParentsPage, AMissingDocumentIsOnlyLogged) {
+  struct Imprint final : OrvikCore::LegalWindow {
+    Imprint() : LegalWindow("OrvikCore/Text/imprint") {}
+  };
+  CloudPlay game;
+  game.log.clear();
+  Engine::Node::Create("Imprint")->Add<Imprint>();
+  game.Step();
+  EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("is null for path[OrvikCore/Text/imprint]")));
 }
 
 class ParentsArea : public testing::Test {
