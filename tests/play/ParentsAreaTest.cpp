@@ -5,6 +5,8 @@
 #include "cloud/Catalogue.h"
 #include "cloud/protocol/OrvikCloudManager.h"
 #include "cloud/windows/LegalWindows.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/text/Text.h"
 #include "shell/localization/LocalizationManager.h"
@@ -60,13 +62,16 @@ TEST(ParentsPage, SuitsTheScreenAndWorksOffline) {
   }
 }
 
+struct Imprint final : OrvikCore::LegalWindow {
+  Imprint() : LegalWindow("OrvikCore/Text/imprint") {}
+};
+
 TEST(ParentsPage, AMissingDocumentIsOnlyLogged) {
-  struct Imprint final : OrvikCore::LegalWindow {
-    Imprint() : LegalWindow("OrvikCore/Text/imprint") {}
-  };
   CloudPlay game;
   game.log.clear();
-  Engine::Node::Create("Imprint")->Add<Imprint>();
+  Engine::Registry::Add<Imprint>();
+  Engine::Template::Parse(R"({"components": {"Text": {}, "LocalizedText": {}, "Imprint": {"text": "."}}})", "Imprint")
+      ->Instantiate();
   game.Step();
   EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("is null for path[OrvikCore/Text/imprint]")));
 }
