@@ -81,7 +81,7 @@ def lamp(colour, glow):
 def pot():
     handle = tube("M-84-290Q-96-384-40-388H40Q96-384 84-290", "#4A5470", 32) + shine("M-80-350Q-72-390-30-393", 7, .4)
     wall = fill(circle(0, 0, 274), linear("#9DACC4", "#E9F0F8", to=(1, 1)))
-    return [[at(0, 0, handle, turn=a) for a in (-45, 135)], plump(circle(0, 0, 310), BLUE, 9, 6, glint(0, 0, 296, 9, .7)),
+    return [[at(0, 0, handle, turn=a) for a in (45, 225)], plump(circle(0, 0, 310), BLUE, 9, 6, glint(0, 0, 296, 9, .7)),
             wall, line(circle(0, 0, 276), "#FFFFFF", 9), line(circle(0, 0, 270), STEEL_EDGE, 4),
             fill(circle(0, 0, 222), linear("#C6D2E2", "#E3EBF4", to=(1, 1))), line(circle(0, 0, 222), "#A7B5CB", 5),
             [line(circle(0, 0, r), "#FFFFFF", 4, .45) for r in (70, 130, 180)]]
