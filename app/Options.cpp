@@ -33,7 +33,7 @@ Options ParseOptions(int argc, char** argv, const std::string& description, bool
   parser.add_option("--device", options.device, "The folder that stands for the phone")->type_name("DIR");
   parser.add_option("--package", options.package, "The package id to run as")->type_name("ID");
   parser.add_option("--locale", options.locale, "The phone's language and country, like he-IL")->type_name("TAG");
-  parser.add_option("--link", options.link, "The link that starts the app")->type_name("URL");
+  parser.add_option("--link", options.link, "The link that starts the app")->type_name("URL")->expected(0, 1);
   parser.add_option("--seed", options.seed, "Makes chance repeat")->type_name("N");
   try {
     parser.parse(argc, argv);

@@ -93,7 +93,7 @@ SpritePtr Atlas::GetSprite(const std::string& name) const {
   const Vec2 pageSize = _index->pages.at(entry.page);
   TexturePtr page = _index->textures[entry.page].lock();
   if (!page) {
-    const std::string file = Resources::FileOf(fmt::format("pictures/{}/page-{}.png", _folder, entry.page));
+    const std::string file = Resources::FileOf(fmt::format("pictures/{}/page-{}.lz4", _folder, entry.page));
     _index->textures[entry.page] = page = Texture::FromFile(file, Round(pageSize.x), Round(pageSize.y));
   }
   const Vec2 corner{entry.rect.x, entry.rect.y}, stored{entry.rect.z, entry.rect.w};

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <lz4.h>
+
 #include <cstring>
 #include <future>
 
@@ -40,9 +42,12 @@ Upload Premultiplied(std::vector<uint8_t> rgba) {
 
 /// Empty when the file is not the picture it was said to be.
 std::vector<uint8_t> DecodeFile(const std::string& file, int width, int height) {
-  auto pixels = DecodeImage(Files::Read(file).value_or(""));
-  return pixels && pixels->width == width && pixels->height == height ? std::move(pixels->rgba)
-                                                                      : std::vector<uint8_t>();
+  const std::string packed = Files::Read(file).value_or("");
+  std::vector<uint8_t> rgba(BytesOf(width, height));
+  const int size = static_cast<int>(rgba.size());
+  const int unpacked =
+      LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(rgba.data()), static_cast<int>(packed.size()), size);
+  return unpacked == size ? std::move(rgba) : std::vector<uint8_t>();
 }
 
 }  // namespace

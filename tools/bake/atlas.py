@@ -1,8 +1,8 @@
 """Packs the pictures of one folder into trimmed pages and an index."""
 import json
 
+import lz4.block
 import numpy
-from PIL import Image
 
 from sources import rasterise
 
@@ -45,7 +45,7 @@ def _compose(placed, cuts):
         padded = numpy.pad(numpy.asarray(cuts[key]), ((gap, gap), (gap, gap), (0, 0)), "edge")
         page[y - gap:y - gap + padded.shape[0], x - gap:x - gap + padded.shape[1]] = padded
     page[page[..., 3] == 0] = (255, 255, 255, 0)
-    return Image.fromarray(page)
+    return page
 
 
 def bake_atlas(out, pictures):
@@ -66,9 +66,12 @@ def bake_atlas(out, pictures):
     sizes = []
     for number, placed in enumerate(pages + _shelve(shared)):
         page = _compose(placed, cuts)
-        page.save(out / f"page-{number}.png", compress_level=3)
-        sizes.append(page.size)
+        height, width, _ = page.shape
+        # RGBA rows from the bottom. LZ4 unpacks ten times as fast as PNG, which a scene change needs.
+        packed = lz4.block.compress(page[::-1].tobytes(), mode="high_compression", compression=3, store_size=False)
+        (out / f"page-{number}.lz4").write_bytes(packed)
+        sizes.append((width, height))
         for name, x, y in placed:
             w, h = cuts[name].size
-            sprites[name].update(page=number, rect=(x, page.height - y - h, w, h))
+            sprites[name].update(page=number, rect=(x, height - y - h, w, h))
     (out / "atlas.json").write_text(json.dumps({"pages": sizes, "sprites": sprites}))
