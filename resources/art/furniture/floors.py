@@ -19,7 +19,8 @@ def floor(sample_width):
 
 def grid(columns, rows, mark, shift=0):
     """`mark(column, row)` in every cell, with every other row moved by `shift` cells."""
-    return "".join(at((i + .5 + j % 2 * shift) * SIDE / columns - SIDE / 2, (j + .5) * SIDE / rows - SIDE / 2, mark(i, j))
+    return "".join(at((i + .5 + j % 2 * shift) * SIDE / columns - SIDE / 2, (j + .5) * SIDE / rows - SIDE / 2,
+                      mark(i, j))
                    for j in range(rows) for i in range(columns))
 
 
@@ -29,7 +30,10 @@ def tile(shape, colour, *inside):
 
 @floor(384)
 def chequers():
-    return "#E9CDB8", grid(4, 4, lambda i, j: tile(box(0, 0, 124, 124, 8), "#F2796A" if (i + j) % 2 else CREAM, shine("M-44-20l24-24", 7, .4)))
+    return ("#E9CDB8",
+            grid(4, 4,
+                 lambda i, j: tile(box(0, 0, 124, 124, 8), "#F2796A" if (i + j) % 2 else CREAM,
+                                   shine("M-44-20l24-24", 7, .4))))
 
 
 @floor(400)
@@ -44,7 +48,8 @@ def parquet():
 
 @floor(384)
 def painted_tiles():
-    petals = around(4, fill(droplet(0, -62, 28), "#5FA6E8"), at(0, 0, fill(ellipse(0, -62, 11, 24), TEAL), turn=45), fill(circle(128, 128, 58), "#5FA6E8"), line(circle(128, 128, 74), GOLD, 9))
+    petals = around(4, fill(droplet(0, -62, 28), "#5FA6E8"), at(0, 0, fill(ellipse(0, -62, 11, 24), TEAL), turn=45),
+                    fill(circle(128, 128, 58), "#5FA6E8"), line(circle(128, 128, 74), GOLD, 9))
     return "#B5CFE6", grid(2, 2, lambda i, j: tile(box(0, 0, 250, 250, 8), "#F7FBFF", petals, specks(GOLD, 22, (0, 0))))
 
 
@@ -57,7 +62,8 @@ def lawn():
         plant = flower(0, 0, 32, (WHITE, "#FFC2DC")[j // 2]) if (i + 2 * j + j // 2) % 4 == 0 else tuft
         return at(chance.uniform(-24, 24), chance.uniform(-24, 24), plant)
 
-    return "#8FD66A", grid(2, 2, lambda i, j: fill(blob(0, 0, 84, .2, 7, i + 2 * j), "#9CDE76"), .5) + grid(4, 4, growth, .5)
+    return ("#8FD66A",
+            grid(2, 2, lambda i, j: fill(blob(0, 0, 84, .2, 7, i + 2 * j), "#9CDE76"), .5) + grid(4, 4, growth, .5))
 
 
 @floor(400)
@@ -65,8 +71,10 @@ def cobbles():
     chance = random.Random(5)
 
     def stone(i, j):
-        corners = [(x * chance.uniform(54, 64), y * chance.uniform(54, 64)) for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
-        return tile(polygon(corners, 44), chance.choice(("#D5D2DC", "#C4C3D2", "#E4DAD0", "#CFC6C2")), glint(0, 0, 42, 7, .5))
+        corners = [(x * chance.uniform(54, 64), y * chance.uniform(54, 64))
+                   for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+        return tile(polygon(corners, 44), chance.choice(("#D5D2DC", "#C4C3D2", "#E4DAD0", "#CFC6C2")),
+                    glint(0, 0, 42, 7, .5))
 
     return "#A09AA6", grid(4, 4, stone, .5)
 
@@ -79,7 +87,8 @@ def play_mat():
              "h8a28 28 0 1 0 0-32h-8Z")
 
     def square(i, j):
-        return outlined(piece, colours[i + 2 * j], 4, "#C9A890") + at(16, 16, fill(marks[i + 2 * j], WHITE, .7), scale=.85)
+        return (outlined(piece, colours[i + 2 * j], 4, "#C9A890")
+                + at(16, 16, fill(marks[i + 2 * j], WHITE, .7), scale=.85))
 
     return colours[0], grid(2, 2, square)
 
@@ -87,25 +96,35 @@ def play_mat():
 @floor(400)
 def star_carpet():
     def mark(i, j):
-        return outlined(star(0, 0, 46), "#FFE58A", 5, "#E8BE5A") if (i + j // 2) % 2 else fill(star(0, 0, 22, .4, 4), "#C9BDF7")
+        return outlined(star(0, 0, 46), "#FFE58A", 5,
+                        "#E8BE5A") if (i + j // 2) % 2 else fill(star(0, 0, 22, .4, 4), "#C9BDF7")
 
     return "#7F78D6", grid(16, 16, lambda i, j: fill(circle(0, 0, 5), "#8A84DE"), .5) + grid(4, 4, mark, .5)
 
 
 @floor(420)
 def beach():
-    shell = plump("M0 34L-44-6C-44-56 44-56 44-6Z", "#FFC9D6", 4, 4, line("M0 34L-22-36M0 34V-44M0 34L22-36", "#E896AE", 4))
-    starfish = plump(star(0, 0, 54, .44), "#FF9A5C", 5, 4, specks(CREAM, 4, (0, 0), *(polar(22, 72 * i) for i in range(5))))
-    ripples = grid(2, 4, lambda i, j: line("M-70 0q18-18 36 0t36 0t36 0", "#EFCE8C", 7) + specks("#E3BC78", 5, (90, 40), (108, 24), (-20, 56)), .5)
-    return "#FBE5B0", ripples + at(-110, -120, starfish, turn=14) + at(120, 10, shell, turn=-20) + at(-70, 136, shell, turn=30, scale=.7)
+    shell = plump("M0 34L-44-6C-44-56 44-56 44-6Z", "#FFC9D6", 4, 4,
+                  line("M0 34L-22-36M0 34V-44M0 34L22-36", "#E896AE", 4))
+    starfish = plump(star(0, 0, 54, .44), "#FF9A5C", 5, 4,
+                     specks(CREAM, 4, (0, 0), *(polar(22, 72 * i) for i in range(5))))
+    ripples = grid(2, 4,
+                   lambda i, j: line("M-70 0q18-18 36 0t36 0t36 0", "#EFCE8C", 7)
+                   + specks("#E3BC78", 5, (90, 40), (108, 24), (-20, 56)),
+                   .5)
+    return ("#FBE5B0",
+            ripples + at(-110, -120, starfish, turn=14) + at(120, 10, shell, turn=-20)
+            + at(-70, 136, shell, turn=30, scale=.7))
 
 
 @floor(420)
 def pond():
     pad = plump("M0 0L24-62A66 66 0 1 1-24-62Z", "#7FD06A", 6, 4, line("M0 0L-44 20M0 0V48M0 0L44 20", "#62B24E", 4))
     ripples = grid(2, 4, lambda i, j: line("M-60 0q15 18 30 0q15 18 30 0q15 18 30 0", "#C4EEFD", 7), .5)
-    return "#7FD0F2", (ripples + at(-110, -110, pad, turn=40) + flower(-122, -98, 34, "#FFC2DC") + at(140, 140, pad, turn=200, scale=.8)
-                       + at(110, -70, fish(ORANGE), turn=20, opacity=.85) + at(-100, 120, fish(YELLOW), scale=(-.9, .9), opacity=.85))
+    return ("#7FD0F2",
+            (ripples + at(-110, -110, pad, turn=40) + flower(-122, -98, 34, "#FFC2DC")
+             + at(140, 140, pad, turn=200, scale=.8) + at(110, -70, fish(ORANGE), turn=20, opacity=.85)
+             + at(-100, 120, fish(YELLOW), scale=(-.9, .9), opacity=.85)))
 
 
 @floor(440)
@@ -117,7 +136,8 @@ def rainbow_zigzag():
 
 @floor(400)
 def ice():
-    tracks = line("M-256-20C-150-90-60 70 30 20S180 30 256-20M-256 236C-170 180-90 280 0 250S180 290 256 236", WHITE, 6, .7)
+    tracks = line("M-256-20C-150-90-60 70 30 20S180 30 256-20M-256 236C-170 180-90 280 0 250S180 290 256 236", WHITE, 6,
+                  .7)
     flakes = grid(2, 2, lambda i, j: at(0, 0, snowflake(), scale=1.5 - .5 * ((i + j) % 2), turn=20 * i)
                   + specks(WHITE, 9, (110, 60), (-84, -76)), .5)
     return "#B4E0FA", tracks + flakes

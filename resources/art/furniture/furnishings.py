@@ -41,7 +41,8 @@ def stool():
     return (ground(84) + part(ellipse(0, -18, 66, 18), STEEL) + rod("M0-130V-24", STEEL, 20)
             + rod("M-44-76a44 13 0 0 0 88 0a44 13 0 0 0-30-12M-44-76a44 13 0 0 1 30-12", GOLD, 7)
             + part("M-76-166v26a76 26 0 0 0 152 0v-26Z", CREAM, stripes(BLUE, 32, 16, reach=200))
-            + part(ellipse(0, -168, 78, 27), BLUE, shine("M-56-172q14-12 40-14", 6), fill(ellipse(0, -168, 9, 4), NAVY, .4)))
+            + part(ellipse(0, -168, 78, 27), BLUE, shine("M-56-172q14-12 40-14", 6),
+                   fill(ellipse(0, -168, 9, 4), NAVY, .4)))
 
 
 @item(-248, -296, 248, 21)
@@ -97,8 +98,10 @@ def dresser():
     plates = [at(x, -328, ball(0, 0, 32, WHITE), flower(0, 0, 17, c)) for x, c in ((-76, RED), (0, BLUE), (76, PINK))]
     cups = [at(x, -226, tube(circle(21, 0, 10), c, 5, 3), plump("M-20-18H20V4Q20 20 0 20Q-20 20-20 4Z", c, 4, 4))
             for x, c in ((-84, YELLOW), (-28, RED), (28, GREEN), (82, VIOLET))]
-    crown = part("M-150-384V-410Q-70-406-44-428Q0-462 44-428Q70-406 150-410V-384Z", blue, fill(heart(0, -414, 15), CREAM))
-    doors = both_sides(slab(68, -100, 118, 124, lighter(blue, .3)), ball(26, -104, 9, GOLD, 3), flower(78, -100, 24, WHITE))
+    crown = part("M-150-384V-410Q-70-406-44-428Q0-462 44-428Q70-406 150-410V-384Z", blue,
+                 fill(heart(0, -414, 15), CREAM))
+    doors = both_sides(slab(68, -100, 118, 124, lighter(blue, .3)), ball(26, -104, 9, GOLD, 3),
+                       flower(78, -100, 24, WHITE))
     return (ground(170) + both_sides(ball(116, -16, 16, WALNUT)) + part(box(0, -296, 276, 210, 8), blue)
             + outlined(box(0, -288, 240, 184, 6), inner, 4, edge(blue)) + "".join(plates + cups)
             + slab(0, -288, 250, 16, blue, r=4) + crown + part(box(0, -106, 296, 166, 10), blue) + doors
@@ -109,7 +112,8 @@ def dresser():
 def aquarium():
     water = box(0, -252, 330, 196, 18)
     weed = rod("M-128-166q-20-26 0-50t0-48M-104-166q18-20 0-40t4-26M134-166q-18-24 0-46t-4-44", LEAF, 8)
-    life = [fill(water, linear("#9FE4FA", "#4DB9F0")), weed, fill("M-170-176Q-80-196 0-178T170-184V-140H-170Z", "#FBDF9C"),
+    life = [fill(water, linear("#9FE4FA", "#4DB9F0")), weed,
+            fill("M-170-176Q-80-196 0-178T170-184V-140H-170Z", "#FBDF9C"),
             at(-44, -278, pirate.striped_fish(), scale=.7), at(74, -250, fish(YELLOW), scale=.7),
             at(-30, -190, pirate.crab(), scale=.46), at(90, -178, pirate.starfish(), scale=.32),
             line(circles((24, -284, 6), (34, -304, 8), (112, -306, 6)), WHITE, 3), shine("M-146-290v-30", 8)]
@@ -123,15 +127,16 @@ def jukebox():
     def arch(r):
         return f"M{-r} -40V-262a{r} {r} 0 0 1 {2 * r} 0V-40"
 
-    record = (fill(circle(0, -256, 46), "#3B3552") + line(circle(0, -256, 33), "#6C6490", 3) + specks(RED, 15, (0, -256))
-              + specks(CREAM, 4, (0, -256)))
+    record = (fill(circle(0, -256, 46), "#3B3552") + line(circle(0, -256, 33), "#6C6490", 3)
+              + specks(RED, 15, (0, -256)) + specks(CREAM, 4, (0, -256)))
     lattice = stripes(GOLD, 24, 5, 45, 300) + stripes(GOLD, 24, 5, -45, 300)
     note = line("M-8-88v-34l26-7v33", WHITE, 6) + specks(WHITE, 9, (-14, -88), (12, -95))
     keys = [plump(box(-48 + 24 * i, -190, 20, 24, 5), RAINBOW[i], 3, 3) for i in range(5)]
     return (ground(150) + part(arch(128) + "Z", WALNUT) + rod(arch(110), PINK, 18) + rod(arch(86), YELLOW, 16)
-            + part("M-66-214V-262a66 66 0 0 1 132 0V-214Z", SKY, record, shine("M-46-280q8-22 28-28", 6)) + "".join(keys)
-            + part(box(0, -106, 126, 118, 24), "#B8452F", lattice) + ball(0, -106, 38, TEAL) + note
-            + both_sides(slab(100, -214, 62, 26, STEEL)) + slab(0, -26, 274, 42, RED) + at(0, -384, jolly_star(), scale=.62))
+            + part("M-66-214V-262a66 66 0 0 1 132 0V-214Z", SKY, record, shine("M-46-280q8-22 28-28", 6))
+            + "".join(keys) + part(box(0, -106, 126, 118, 24), "#B8452F", lattice) + ball(0, -106, 38, TEAL) + note
+            + both_sides(slab(100, -214, 62, 26, STEEL)) + slab(0, -26, 274, 42, RED)
+            + at(0, -384, jolly_star(), scale=.62))
 
 
 @item(-191, -320, 191, 19)
@@ -139,14 +144,17 @@ def piano():
     body = VIOLET
     ivory = part(polygon([(-146, -176), (146, -176), (160, -136), (-160, -136)], 4), WHITE,
                  line("".join(f"M{x} -176L{x * 1.1} -136" for x in range(-126, 127, 21)), "#A9B2CC", 3),
-                 line("".join(f"M{x} -176L{x * 1.04} -160" for x in (-126, -105, -63, -42, -21, 21, 42, 84, 105, 126)), INK, 11),
+                 line("".join(f"M{x} -176L{x * 1.04} -160" for x in (-126, -105, -63, -42, -21, 21, 42, 84, 105, 126)),
+                      INK, 11),
                  depth=2)
     notes = "".join(line(f"M{x + 6} {y}v-24q10 4 11 12", NAVY, 3.5) + specks(NAVY, 7, (x, y))
                     for x, y in ((-42, -212), (-20, -224), (14, -210), (38, -222)))
-    return (ground(196) + part(box(0, -160, 320, 280, 12), body) + part(box(0, -74, 240, 70, 14), darker(body), depth=-4)
+    return (ground(196) + part(box(0, -160, 320, 280, 12), body)
+            + part(box(0, -74, 240, 70, 14), darker(body), depth=-4)
             + "".join(plump(ellipse(x, -22, 11, 14), GOLD, 3, 4) for x in (-32, 0, 32))
             + both_sides(rod("M152-120Q140-70 156-14", body, 20), outlined(star(112, -238, 22), YELLOW, 4))
-            + part("M-62-266Q-30-274 0-262Q30-274 62-266V-192H-62Z", CREAM, line("M0-262V-192", "#E0C9A0", 3), notes, depth=3)
+            + part("M-62-266Q-30-274 0-262Q30-274 62-266V-192H-62Z", CREAM, line("M0-262V-192", "#E0C9A0", 3), notes,
+                   depth=3)
             + slab(0, -150, 350, 66, body) + ivory + slab(0, -302, 348, 28, lighter(body, .2)))
 
 
@@ -168,7 +176,8 @@ def rocking_horse():
 def floor_lamp():
     fringe = "".join(ball(x, -272 + 8 * math.cos(x / 60), 9, RED, 3) for x in range(-90, 91, 30))
     shade = part("M-52-420Q0-432 52-420Q66-340 104-290Q0-262-104-290Q-66-340-52-420Z", YELLOW,
-                 [flower(x, y, 17, WHITE, ORANGE) for x, y in ((-44, -318), (14, -376), (46, -316))], shine("M-38-402l-12 46", 7))
+                 [flower(x, y, 17, WHITE, ORANGE) for x, y in ((-44, -318), (14, -376), (46, -316))],
+                 shine("M-38-402l-12 46", 7))
     return (ground(84) + rod("M0-280V-30", WALNUT, 16) + ball(0, -170, 19, GOLD) + line("M34-280v62", GOLD, 4)
             + ball(34, -214, 8, GOLD, 3) + part("M-68-10C-64-52 64-52 68-10Q0 6-68-10Z", WALNUT) + fringe + shade)
 

@@ -1,6 +1,7 @@
 """What the pictures of the decorating catalogue share: how one is declared, their colours and a few common parts.
 
-The room is 1,024 units high and a grown-up about 480. What stands has its origin on the floor, what hangs at the ceiling.
+The room is 1,024 units high and a grown-up about 480. What stands has its origin on the floor, what hangs
+has it at the ceiling.
 """
 from carousel.shopfront import bricks, checks, garland, light_bulb, pennant
 from chefs.props import *
@@ -127,5 +128,6 @@ def happy_face(x, y, size=1):
 
 def ribbon(x, y, colour=BERRY, size=1):
     tails = both_sides(plump(polygon([(0, 0), (16, -4), (40, 50), (24, 46), (16, 58)], 3), colour, 4, 4))
-    loops = both_sides(plump("M0 0C18-30 56-36 54-6C54 22 20 18 0 0Z", colour, 5, 4, line("M8-2L30-6", edge(colour), 3)))
+    loops = both_sides(plump("M0 0C18-30 56-36 54-6C54 22 20 18 0 0Z", colour, 5, 4,
+                             line("M8-2L30-6", edge(colour), 3)))
     return at(x, y, tails, loops, plump(box(0, 0, 22, 24, 9), colour, 3, 4), scale=size)

@@ -21,4 +21,5 @@ def chip(name, body, x, y, width):
 
 
 picture(f"{THUMBS}/card", SIZE, CARD)
-picture(f"{THUMBS}/Delete", SIZE, CARD + fill(FACE, "#FFF1E6") + at(0, -2, rod(circle(0, 0, 42) + "M-28-28L28 28", RED, 12)))
+picture(f"{THUMBS}/Delete", SIZE,
+        CARD + fill(FACE, "#FFF1E6") + at(0, -2, rod(circle(0, 0, 42) + "M-28-28L28 28", RED, 12)))
