@@ -10,12 +10,15 @@
 #include "framework/keychain/KeychainManager.h"
 #include "framework/utils/Platform.h"
 #include "framework/utils/Timers.h"
+#include "library/catalogue/LibraryDataManager.h"
+#include "library/tracking/LibraryTrackingManager.h"
 #include "shell/localization/LocalizationInfo.h"
 
 namespace OrvikCore {
 namespace {
 
 using Analytics::AnalyticsManager;
+using Library::LibraryDataManager;
 
 constexpr const char* BOOT_SCENE = "Start";
 constexpr float RESUME_DEBOUNCE = 0.1f;
@@ -31,6 +34,11 @@ bool IgnoresFocus() {
 
 void DrivoLifecycleListener::OnInstanceCreated() {
   NativeEventsReceiver::OnReachabilityChangedAction.Subscribe(this, &DrivoLifecycleListener::OnReachabilityChanged);
+}
+
+Engine::Routine DrivoLifecycleListener::CheckConversionsWhenReady() {
+  co_await Engine::Until([] { return LibraryDataManager::Instance->IsReady(); });
+  Library::LibraryTrackingManager::OnGameStart();
 }
 
 void DrivoLifecycleListener::OnApplicationFocus(bool hasFocus) {
@@ -72,6 +80,8 @@ void DrivoLifecycleListener::OnGameResumeImplement() {
     AndroidFileManager::Instance->OnGameResume();
   }
   OrvikCloud::OrvikCloudManager::Instance->OnGameResume();
+  LibraryDataManager::Instance->OnGameResume();
+  Library::LibraryTrackingManager::OnGameResume();
   AnalyticsManager::Instance->OnGameResume();
   OnGameResumeAction();
 }

@@ -11,6 +11,8 @@ namespace OrvikCore {
 class DrivoLifecycleListener final : public Engine::Singleton<DrivoLifecycleListener>, public LifecycleFlags {
  private:
   void OnInstanceCreated() override;
+  void OnFirstFrame() override { StartRoutine(CheckConversionsWhenReady()); }
+  Engine::Routine CheckConversionsWhenReady();
   void OnApplicationFocus(bool hasFocus) override;
   void OnApplicationPause(bool isPaused) override;
   void OnApplicationQuit() override { IsApplicationQuitting = true; }

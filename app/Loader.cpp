@@ -14,6 +14,7 @@
 #include "framework/textures/RemoteTexturesManager.h"
 #include "framework/utils/Platform.h"
 #include "framework/utils/SettingStore.h"
+#include "library/catalogue/LibraryDataManager.h"
 #include "library/store/Rating.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/scenes/ScreenLoader.h"
@@ -83,6 +84,7 @@ void Loader::CreateManagers() const {
   CreateIfMissing<OrvikCloud::OrvikCloudManager>(_orvikCloudManager);
   CreateIfMissing<Analytics::AnalyticsManager>(_analyticsManager);
   CreateIfMissing<RemoteTexturesManager>(_remoteTexturesManager);
+  CreateIfMissing<Library::LibraryDataManager>(_libraryDataManager);
   CreateIfMissing<DrivoLifecycleListener>(_drivoLifecycleListener);
   CreateIfMissing<BackgroundMusic>(_backgroundMusic);
   CreateIfMissing<LocalizationManager>(_localizationManager);

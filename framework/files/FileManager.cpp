@@ -1,6 +1,7 @@
 #include "framework/files/FileManager.h"
 
 #include "device/Phone.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
@@ -191,7 +192,8 @@ bool FileManager::DeleteTexture(const std::string& name, bool logErrorIfNotExist
 // Shared textures.
 
 bool FileManager::TryLoadSharedTexture(const std::string& name, TexturePtr& texture) {
-  texture = nullptr;
+  texture = IsPackagedTexture(name) ? LoadPackagedTexture(name) : nullptr;
+  if (texture) return true;
   if (!HasNameToLoad(name) || !HasSharedFolder()) return false;
   texture = CachedSharedTexture(name);
   if (texture) return true;
@@ -220,6 +222,7 @@ void FileManager::TryLoadSharedTextureAsync(const std::string& name, TextureCall
 }
 
 Engine::Routine FileManager::TryLoadSharedTextureAsyncInternal(std::string name, TextureCallback assign) {
+  if (IsPackagedTexture(name)) co_return assign(LoadPackagedTexture(name));
   if (!HasNameToLoad(name) || !HasSharedFolder()) co_return assign(nullptr);
   if (const TexturePtr cached = CachedSharedTexture(name)) co_return assign(cached);
 
@@ -254,6 +257,14 @@ Engine::Routine FileManager::ReadSharedTexture(const std::string& name, TextureC
 TexturePtr FileManager::CachedSharedTexture(const std::string& name) const {
   const auto cached = _cachedSharedTextures.find(name);
   return cached == _cachedSharedTextures.end() ? nullptr : cached->second;
+}
+
+TexturePtr FileManager::LoadPackagedTexture(const std::string& name) {
+  if (TexturePtr cached = CachedSharedTexture(name)) return cached;
+  TexturePtr texture =
+      Engine::Texture::Decode(Engine::Resources::ReadFile(_packagedTexturePaths.at(name)).value_or(""));
+  if (texture) _cachedSharedTextures[name] = texture;
+  return texture;
 }
 
 bool FileManager::SharedTextureExists(const std::string& name) {

@@ -42,6 +42,9 @@ class FileManager final : public Engine::Singleton<FileManager> {
   bool DeleteSharedTexture(const std::string& name, bool logErrorIfNotExist);
   /// The file stays. The memory is freed once nothing shows the texture.
   void RemoveSharedTextureFromMemory(const std::string& name);
+  /// Lets a picture file among the resources stand for the shared texture of that name, which then needs no download.
+  void AddPackagedTexture(const std::string& name, const std::string& path) { _packagedTexturePaths[name] = path; }
+  bool IsPackagedTexture(const std::string& name) const { return _packagedTexturePaths.contains(name); }
 
   // Shared text files.
 
@@ -90,6 +93,7 @@ class FileManager final : public Engine::Singleton<FileManager> {
   Engine::Routine TryLoadSharedTextureAsyncInternal(std::string name, TextureCallback assign);
   Engine::Routine ReadSharedTexture(const std::string& name, TextureCallback onRead);
   Engine::TexturePtr CachedSharedTexture(const std::string& name) const;
+  Engine::TexturePtr LoadPackagedTexture(const std::string& name);
   bool CanSaveSharedTexture(const std::string& name, const std::string& bytes);
 
   bool FileExists(const std::string& path, bool isShared);
@@ -114,6 +118,7 @@ class FileManager final : public Engine::Singleton<FileManager> {
   ByName<Engine::TexturePtr> _cachedTextures, _cachedSharedTextures;
   ByName<std::string> _cachedTextureNames, _cachedSharedTextureNames;
   ByName<bool> _cachedFileExistsCheck;
+  ByName<std::string> _packagedTexturePaths;
   ByName<std::shared_ptr<AsyncTextureRequest>> _sharedTexturesAsyncLoadingInProgress;
 };
 

@@ -7,7 +7,8 @@ namespace OrvikCore::Utils {
 namespace {
 
 bool Exists(const std::string& name, bool isShared) {
-  return isShared ? FileManager::Instance->SharedTextureExists(name) : FileManager::Instance->TextureExists(name);
+  FileManager& files = *FileManager::Instance;
+  return isShared ? files.IsPackagedTexture(name) || files.SharedTextureExists(name) : files.TextureExists(name);
 }
 
 Engine::Routine DownloadAndSave(std::string name, std::string url, bool isShared) {

@@ -1,5 +1,6 @@
 #include "framework/textures/RemoteTexturesManager.h"
 
+#include "framework/files/FileManager.h"
 #include "framework/textures/DownloadOrLoadTexture.h"
 #include "framework/textures/RemoteTexturesGCManager.h"
 #include "framework/utils/Logging.h"
@@ -107,7 +108,7 @@ Engine::Routine RemoteTexturesManager::WaitForTexture(std::string textureName,
   if (RequestPtr request; TryGetTextureDownloadRequestnProgress(textureName, request)) {
     co_await Engine::Until([&request] { return request->isDone; });
   }
-  if (_textureNamesSucceeded.contains(textureName)) {
+  if (_textureNamesSucceeded.contains(textureName) || FileManager::Instance->IsPackagedTexture(textureName)) {
     assign(textureName);
   } else if (onFailure) {
     onFailure();

@@ -36,7 +36,7 @@ class RemoteTexturesManager final : public Engine::Singleton<RemoteTexturesManag
                                       bool isSharedTexture);
 
   /// Waits for the download of `url`, but starts none: it fails unless `DownloadTextureIfNeeded` brought the texture in
-  /// during this run. Gives the texture's name.
+  /// during this run, or it is packaged. Gives the texture's name.
   std::string RequestTexture(const std::string& url, std::function<void(const std::string& textureName)> assign,
                              std::function<void()> onFailure);
 

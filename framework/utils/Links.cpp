@@ -18,17 +18,22 @@ std::optional<std::string> StartView(const std::string& url, const std::string& 
 
 }  // namespace
 
-void OpenSpecialUrlAndroid(const std::string& url, const std::string& package, const std::string& fallbackUrl,
+bool OpenSpecialUrlAndroid(const std::string& url, const std::string& package, const std::string& fallbackUrl,
                            const std::function<void()>& fallbackAction) {
-  if (url.empty() && fallbackUrl.empty()) return SystemLogError("url and fallbackUrl are null or empty!");
+  if (url.empty() && fallbackUrl.empty()) {
+    SystemLogError("url and fallbackUrl are null or empty!");
+    return false;
+  }
   const bool hasFailed = StartView(url, package).has_value();
-  if (!hasFailed) return;
+  if (!hasFailed) return true;
 
   if (fallbackUrl.empty()) {
     if (fallbackAction) fallbackAction();
-  } else if (const auto error = StartView(fallbackUrl, "")) {
-    SystemLogError("OpenSpecialUrlAndroid: Failed! fallbackUrl[{}] Exception[{}]", fallbackUrl, *error);
+    return false;
   }
+  const auto error = StartView(fallbackUrl, "");
+  if (error) SystemLogError("OpenSpecialUrlAndroid: Failed! fallbackUrl[{}] Exception[{}]", fallbackUrl, *error);
+  return !error;
 }
 
 }  // namespace OrvikCore::Utils

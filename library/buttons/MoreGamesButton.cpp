@@ -1,13 +1,13 @@
 #include "library/buttons/MoreGamesButton.h"
 
-#include "cloud/Catalogue.h"
 #include "cloud/analytics/AnalyticsManager.h"
 #include "framework/files/FileManager.h"
-#include "framework/media/TextureComponent.h"
 #include "framework/textures/RemoteTexturesManager.h"
 #include "framework/utils/Logging.h"
 #include "framework/utils/Platform.h"
 #include "framework/utils/Sprites.h"
+#include "library/catalogue/LibraryDataManager.h"
+#include "library/scene/LibraryManager.h"
 #include "shell/scenes/ScreenLoader.h"
 #include "shell/sound/SoundManager.h"
 
@@ -15,7 +15,8 @@ namespace OrvikCore {
 namespace {
 
 using Analytics::LibraryEventType;
-using MediaGeneric::TextureComponent;
+using Library::LibraryDataManager;
+using Library::LibraryManager;
 
 constexpr float IMPRESSION_DELAY = 0.25f;
 constexpr int NO_GAME = -1;
@@ -42,7 +43,7 @@ void MoreGamesButton::OnCreate() {
 }
 
 void MoreGamesButton::OnDestroy() {
-  if (!_usedTextureName.empty()) TextureComponent::OnTextureReleased(_usedTextureName);
+  if (!_usedTextureName.empty()) LibraryManager::DecrementTextureOutsideOfSceneRefCount(_usedTextureName);
 }
 
 void MoreGamesButton::SetVisible(bool isVisible) {
@@ -61,16 +62,10 @@ Engine::Routine MoreGamesButton::Init() {
 }
 
 Engine::Routine MoreGamesButton::LoadIcon() {
-  co_await Engine::Until([] { return OrvikCloud::Catalogue::IsReady(); });
-  if (!Games.hasFeaturedSection || !Games.hasFeaturedSection()) {
-    Utils::SystemLogError("regularStructure or featured is null!");
-    co_return;
-  }
-  _game = Games.getFeaturedGame();
-  if (!_game) {
-    Utils::SystemLogError("game is null!");
-    co_return;
-  }
+  co_await Engine::Until([] { return LibraryDataManager::Instance->IsReady(); });
+  const Library::LibraryGame* game = LibraryDataManager::Instance->CurrentData().GetFeaturedGame();
+  if (!game) co_return Utils::SystemLogError("game is null!");
+  _game = *game;
 
   _textureLoading->Show();
   _moreGamesImage->SetEnabled(false);
@@ -88,7 +83,7 @@ void MoreGamesButton::ShowPicture(const std::string& textureName) {
     return;
   }
   _usedTextureName = textureName;
-  TextureComponent::OnTextureHeld(textureName);
+  LibraryManager::IncrementTextureOutsideOfSceneRefCount(textureName);
 
   Engine::Node& picture = _moreGamesImage->GetNode();
   const float frameWidth = picture.Size().x;
@@ -108,7 +103,8 @@ void MoreGamesButton::OnClick() {
   if (ScreenLoader::instance->IsLoadingScreen()) return;
   SoundManager::instance->Play(SoundManager::BUTTON_CLICK);
   SendAnalyticsEvent(LibraryEventType::WidgetClick);
-  Games.openLibrary(_type == Type::ChangeScene ? Engine::LoadMode::Single : Engine::LoadMode::Additive);
+  LibraryManager::OpenScene(Library::LibraryType::Regular,
+                            _type == Type::ChangeScene ? Engine::LoadMode::Single : Engine::LoadMode::Additive);
   OnClickAction();
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "cloud/analytics/EventType.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
-#include "engine/scene/Scenes.h"
 #include "framework/media/TextureLoading.h"
+#include "library/catalogue/LibraryGame.h"
 #include "shell/home/SlideInButton.h"
 
 namespace OrvikCore {
@@ -18,19 +17,6 @@ class MoreGamesButton final : public SlideInButton {
  public:
   /// How the library's scene is loaded.
   enum class Type { ChangeScene = 0, AdditiveScene = 1 };
-
-  struct FeaturedGame {
-    int id = 0;
-    std::string roundUrl, iconUrl;
-  };
-
-  /// What the button asks of the catalogue and the library scene, which connect themselves here.
-  struct Source {
-    std::function<bool()> hasFeaturedSection;
-    std::function<std::optional<FeaturedGame>()> getFeaturedGame;
-    std::function<void(Engine::LoadMode)> openLibrary;
-  };
-  static inline Source Games;
 
   static inline Engine::Event<> OnClickAction;
 
@@ -57,7 +43,7 @@ class MoreGamesButton final : public SlideInButton {
   Engine::Ref<Engine::CanvasGroup> _canvasGroup;
   /// The shared texture shown, which the library must not release meanwhile.
   std::string _usedTextureName;
-  std::optional<FeaturedGame> _game;
+  std::optional<Library::LibraryGame> _game;
 };
 
 }  // namespace OrvikCore

@@ -83,6 +83,7 @@ class LibraryDataManager final : public Engine::Singleton<LibraryDataManager> {
   void AcceptJson(const std::string& libraryJson, const Locale& requested);
 
   // In Prefetch.cpp.
+  void AddPackagedTextures() const;
   void DownloadGamesTexturesIfNeeded();
   void DownloadTexture(const std::string& url);
   void UpdateRemoteTexturesGC();

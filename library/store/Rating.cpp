@@ -1,6 +1,5 @@
 #include "library/store/Rating.h"
 
-#include "cloud/Catalogue.h"
 #include "cloud/analytics/AnalyticsManager.h"
 #include "cloud/rating/RateUs.h"
 #include "cloud/rating/RatingFlow.h"
@@ -9,6 +8,7 @@
 #include "framework/utils/Links.h"
 #include "framework/utils/Logging.h"
 #include "framework/utils/Platform.h"
+#include "library/catalogue/LibraryDataManager.h"
 #include "library/store/StoreLinks.h"
 #include "shell/settings/SettingsManager.h"
 #include "shell/windows/WindowManager.h"
@@ -16,17 +16,8 @@
 namespace OrvikCore::Utils {
 namespace {
 
+using Library::LibraryDataManager;
 using OnFinish = std::function<void(bool)>;
-
-/// The running game's record, whose store ids are those of its settings.
-std::optional<Library::LibraryGame> GetCurrentGame() {
-  const GameSettings& settings = SettingsManager::Instance->MainSettings();
-  Library::LibraryGame game{.id = settings.gameId};
-  auto& stores = game.platforms;
-  stores.googlePlay.bundleId = stores.amazon.bundleId = stores.appGallery.bundleId = settings.androidIdentifier;
-  stores.appGallery.storeId = settings.huaweiStoreId;
-  return game;
-}
 
 void RateAtOnce(const OnFinish& onFinish) {
   WindowManager::Instance->StartRoutine(RateAppDirect());
@@ -62,13 +53,13 @@ Engine::Routine RunReviewFlow(std::function<void()> onFailure) {
 
 void RateApp(bool withParentalGate, OnFinish onFinish) {
   if (!onFinish) onFinish = [](bool) {};
-  const auto rate = OrvikCloud::Catalogue::IsGameInReview() ? RateAtOnce : ShowRatingWindow;
+  const auto rate = LibraryDataManager::Instance->IsGameInReview() ? RateAtOnce : ShowRatingWindow;
   if (!withParentalGate) return rate(onFinish);
   WindowManager::Instance->OpenPerentalControlWithAction([=] { rate(onFinish); }, [=] { onFinish(false); });
 }
 
 Engine::Routine RateAppDirect() {
-  const auto game = GetCurrentGame();
+  const Library::LibraryGame* game = LibraryDataManager::Instance->GetCurrentGame();
   if (!game) co_return SystemLogError("game is null!");
   if (IsIOS()) co_return IOSOrvikAPI::RateApp(game->platforms.ios.itunesLink);
 

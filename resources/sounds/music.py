@@ -82,3 +82,10 @@ def restaurant(number):
     plates = sprinkle(seconds, 22, lambda: metal(chance.uniform(1500, 3000), chance.uniform(.08, .35)))
     whole = room(mix(.07 * murmur, .3 * plates, guitar / np.abs(guitar).max()), .9, .45)
     return fade(whole[:round(seconds * RATE)], .15, .4)
+
+
+@sound("Trailer", loudness=-20, folder="OrvikCore/Sound")
+def trailer():
+    """Four bars that fill the six seconds of a game's trailer."""
+    tune = "E5 G5 E5 C5:2 E5 | F5 A5 F5 C5:2 F5 | G5 F5 D5 B4:2 D5 | C5:2 G4 C5:3"
+    return room(play(.21, *accompaniment("C F G C"), (MARIMBA, melody(tune, force=104)), (FLUTE, melody(tune, force=56))), .5, .2)
