@@ -15,6 +15,8 @@
 #include "framework/utils/Platform.h"
 #include "framework/utils/SettingStore.h"
 #include "library/catalogue/LibraryDataManager.h"
+#include "library/creative/CreativeManager.h"
+#include "library/end_session/EndSessionDataManager.h"
 #include "library/store/Rating.h"
 #include "shell/localization/LocalizationManager.h"
 #include "shell/scenes/ScreenLoader.h"
@@ -91,6 +93,8 @@ void Loader::CreateManagers() const {
   CreateIfMissing<ScreenLoader>(_screenLoader);
   CreateIfMissing<SoundManager>(_soundManager);
   CreateIfMissing<WindowManager>(_windowManager);
+  CreateIfMissing<Creative::CreativeManager>(_creativeManager);
+  CreateIfMissing<EndSession::EndSessionDataManager>(_endSessionDataManager);
   CreateIfMissing<DeepLink::DeepLinkManager>(_deepLinkManager);
 }
 

@@ -13,6 +13,7 @@
 #include "library/sections/LibraryGamesScroll.h"
 #include "library/sections/LibraryNumberedComponent.h"
 #include "library/sections/LibraryRegularFeaturedSection.h"
+#include "library/promotion/Components.h"
 
 namespace OrvikCore {
 
@@ -23,6 +24,7 @@ void RegisterLibraryComponents() {
   Engine::Registry::Add<LibraryRegularFeaturedSection, LibraryGamesScroll, LibraryGameItem, LibraryGameBadge,
                         LibraryNumberedComponent>();
   Engine::Registry::Add<LibraryGameWindow, LibraryGameBundleWindow, LibrarySkillItem, LibraryGameBundleGameItem>();
+  RegisterPromotionComponents();
 }
 
 }  // namespace OrvikCore

@@ -133,6 +133,11 @@ void VideoPlayer::Pause() {
   SettleSound();
 }
 
+void VideoPlayer::Rewind() {
+  if (_playback) StopOnFailure([this] { _playback->Rewind(); });
+  SettleSound();
+}
+
 void VideoPlayer::Stop() {
   _wantsToPlay = false;
   _preparation.reset();

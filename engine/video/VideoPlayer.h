@@ -45,6 +45,8 @@ class VideoPlayer final : public Component {
   /// Prepares first when it has to. After the end it starts again.
   void Play();
   void Pause();
+  /// Back to the first picture, playing or not as before.
+  void Rewind();
   /// Lets go of the video; it is no longer prepared.
   void Stop();
   bool IsPlaying() const { return _wantsToPlay && IsPrepared(); }

@@ -14,7 +14,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameUtils.h"
 #include "game/state/Navigation.h"
-#include "shell/buttons/SceneButtonsCanvasBase.h"
+#include "library/end_session/EndSessionLayout.h"
 #include "shell/scenes/GlobalEvents.h"
 #include "shell/scenes/ScreenLoader.h"
 #include "shell/sound/SoundManager.h"
@@ -48,10 +48,11 @@ constexpr float SHRINK_SECONDS = 0.5f;
 
 // The cards that promote other games have a canvas of their own, which is left to show and hide itself.
 
-bool IsEndSessionCanvas(const Node& root) { return root.Get<SceneButtonsCanvasBase>(); }
+bool IsEndSessionCanvas(const Node& root) { return root.Get<EndSession::EndSessionCanvas>(); }
 
 void SetEndSessionVisible(bool isVisible) {
-  if (SceneButtonsCanvasBase::Current) SceneButtonsCanvasBase::Current->SetVisible(isVisible);
+  if (EndSession::EndSessionLayout* layout = EndSession::EndSessionLayout::Instance)
+    layout->SetCanvasVisible(isVisible);
 }
 
 bool TrySaveScreenToGallery() {

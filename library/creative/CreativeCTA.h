@@ -8,6 +8,9 @@
 namespace OrvikCore::Creative {
 
 class CreativeModel;
+namespace Serializable {
+class RotatingData;
+}
 
 /// A creative's call to action. It is a member of its model, which it keeps alive until the outcome is reported.
 class CreativeCTA final {
@@ -28,7 +31,8 @@ class CreativeCTA final {
   std::vector<int> ExtraParamsForTracking;
 
  private:
-  void PromoteGame(int gameId, const OnFinish& onFinish);
+  void Promote(Serializable::RotatingData& data, const OnFinish& onFinish);
+  void OpenGame(int gameId, const OnFinish& onFinish);
   /// After a right answer runs `action`, which reports the outcome.
   void ExecuteWithParentalGate(std::function<void()> action, const OnFinish& onFinish);
   void OnCTAExecuted();

@@ -69,7 +69,9 @@ Window* WindowManager::OpenWindowFromPath(const std::string& path, bool allowMul
 
 Window* WindowManager::OpenFromTemplate(const Engine::Template& windowTemplate, bool allowMultipleOfTheSameType) {
   const std::string name = windowTemplate.Path().substr(windowTemplate.Path().rfind('/') + 1);
-  if (!allowMultipleOfTheSameType && GetNode().Find(name)) return nullptr;
+  // A window that is being destroyed has given up its name: its last step may open the next of its kind.
+  const auto holdsName = [&name](const Engine::Node* open) { return open->Name() == name && !open->IsDoomed(); };
+  if (!allowMultipleOfTheSameType && std::ranges::any_of(GetNode().Children(), holdsName)) return nullptr;
 
   Engine::Node* node = windowTemplate.Instantiate(&GetNode());
   auto* window = node->Get<Window>();

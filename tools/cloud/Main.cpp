@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.port, "Port to listen on (default: any free one)")->check(CLI::Range(0, 65535));
   app.add_flag("--in-review", options.inReview, "Tell games that they are in store review");
   app.add_flag("--no-analytics", options.refuseAnalytics, "Tell games to send no analytics events");
+  app.add_flag("--all-promotions", options.allPromotions, "Send every kind of creative and card, not just one widget");
   app.add_flag("--controls", options.controls, "Let tests read what arrived and spoil the replies");
   CLI11_PARSE(app, argc, argv);
 

@@ -12,6 +12,7 @@ struct Options {
   std::string deviceKey;
   bool inReview = false;
   bool refuseAnalytics = false;
+  bool allPromotions = false;
   bool controls = false;
 };
 

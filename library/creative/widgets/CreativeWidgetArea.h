@@ -25,7 +25,7 @@ class CreativeWidgetArea final : public Engine::Component {
   /// None when no loaded scene has that area.
   static CreativeWidgetArea* Find(Key key);
 
-  bool HasWidget() const { return _widget; }
+  bool HasWidget() const { return _widget != nullptr; }
   void CreateWidget(const std::shared_ptr<CreativeModel>& model);
   /// Leaves the area empty.
   CreativeWidgetBase* PopWidget();

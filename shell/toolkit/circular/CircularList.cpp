@@ -37,6 +37,7 @@ void CircularList::Init() {
   InitBoxNeighbours();
   _maxNumOfDisabledBoxes = BoxCount() / 2;
   numOfUpperDisabledBoxes = numOfLowerDisabledBoxes = 0;
+  _deltaDistanceToCenter = 0;
   for (const auto& box : listBoxes) box->Initialize(*this);
   _isInited = true;
   OnInitAction();

@@ -11,6 +11,7 @@ void AddMessages(Service& service);
 void AddSaves(Service& service);
 void AddAnalytics(Service& service);
 void AddCatalogue(Service& service);
+void AddPromotions(Service& service);
 
 /// Everything that the service answers.
 inline void AddOperations(Service& service) {
@@ -20,6 +21,7 @@ inline void AddOperations(Service& service) {
   AddSaves(service);
   AddAnalytics(service);
   AddCatalogue(service);
+  AddPromotions(service);
 }
 
 }  // namespace StandIn
