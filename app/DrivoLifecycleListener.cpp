@@ -11,6 +11,7 @@
 #include "framework/utils/Platform.h"
 #include "framework/utils/Timers.h"
 #include "library/catalogue/LibraryDataManager.h"
+#include "library/tracking/CreativeTrackingManager.h"
 #include "library/tracking/LibraryTrackingManager.h"
 #include "shell/localization/LocalizationInfo.h"
 
@@ -38,6 +39,7 @@ void DrivoLifecycleListener::OnInstanceCreated() {
 
 Engine::Routine DrivoLifecycleListener::CheckConversionsWhenReady() {
   co_await Engine::Until([] { return LibraryDataManager::Instance->IsReady(); });
+  Creative::CreativeTrackingManager::OnGameStart();
   Library::LibraryTrackingManager::OnGameStart();
 }
 
@@ -81,6 +83,7 @@ void DrivoLifecycleListener::OnGameResumeImplement() {
   }
   OrvikCloud::OrvikCloudManager::Instance->OnGameResume();
   LibraryDataManager::Instance->OnGameResume();
+  Creative::CreativeTrackingManager::OnGameResume();
   Library::LibraryTrackingManager::OnGameResume();
   AnalyticsManager::Instance->OnGameResume();
   OnGameResumeAction();

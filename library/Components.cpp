@@ -4,16 +4,18 @@
 #include "library/buttons/MoreGamesButton.h"
 #include "library/catalogue/LibraryDataManager.h"
 #include "library/pages/BundleMembers.h"
+#include "library/pages/CreativeLibraryGameBundleWindow.h"
+#include "library/pages/CreativeLibraryGameWindow.h"
 #include "library/pages/LibraryGameBundleWindow.h"
 #include "library/pages/LibraryGameWindow.h"
 #include "library/pages/LibrarySkillItem.h"
+#include "library/promotion/Components.h"
 #include "library/scene/LibraryManager.h"
 #include "library/sections/LibraryGameBadge.h"
 #include "library/sections/LibraryGameItem.h"
 #include "library/sections/LibraryGamesScroll.h"
 #include "library/sections/LibraryNumberedComponent.h"
 #include "library/sections/LibraryRegularFeaturedSection.h"
-#include "library/promotion/Components.h"
 
 namespace OrvikCore {
 
@@ -24,6 +26,8 @@ void RegisterLibraryComponents() {
   Engine::Registry::Add<LibraryRegularFeaturedSection, LibraryGamesScroll, LibraryGameItem, LibraryGameBadge,
                         LibraryNumberedComponent>();
   Engine::Registry::Add<LibraryGameWindow, LibraryGameBundleWindow, LibrarySkillItem, LibraryGameBundleGameItem>();
+  Engine::Registry::Add<Creative::CreativeLibraryGameWindow, Creative::CreativeLibraryGameBundleWindow,
+                        Creative::CreativeLibraryGameBundleGameItem>();
   RegisterPromotionComponents();
 }
 
