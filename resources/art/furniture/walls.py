@@ -84,7 +84,7 @@ def striped():
 
 @wall(swatch, 0, 0, 280)
 def brick():
-    return "#F6DEC4", courses(128, 54, -340, 380, ("#E8987A", "#E08A6C", "#EEA686", "#E4917A"), 9, 1)
+    return "#F6DEC4", courses(128, 54, -340, 380, ("#EDAA8E", "#E8A084", "#F1B69A", "#EAA590"), 9, 1)
 
 
 @wall(swatch, -160, -218, 230)
@@ -93,7 +93,7 @@ def pizza_paper():
               at(0, 0, basil(), scale=.5), at(0, 0, mushroom(), scale=.46))
     paper = staggered(4, -274, 130, 112,
                       lambda i, j: at(0, 0, prints[(i + 2 * j + j // 2) % 4], turn=(-24, 18, 30)[(i + j) % 3],
-                                      opacity=.8))
+                                      opacity=.55))
     return "#FFF4D6", paper + wainscot("#8FCF8A", CREAM)
 
 
@@ -133,7 +133,7 @@ def sea():
                    WHITE, 3.5, .75)
     return (linear("#B5EEF7", "#6CC6EE"),
             "".join(weed) + waves(264, 30, 2, "#FBE5B0") + bubbles
-            + "".join(at(x, y, thing, scale=s, opacity=.85) for x, y, thing, s in swimmers))
+            + "".join(at(x, y, thing, scale=s, opacity=.7) for x, y, thing, s in swimmers))
 
 
 @wall(swatch, 0, -70, 400)
@@ -161,7 +161,7 @@ def sweets():
     treats = (sweet.cupcake(), sweet.lollipop(), sweet.ice_cream(), sweet.pink_doughnut())
     paper = staggered(2, -146, 100, 104,
                       lambda i, j: at(0, 0, treats[(i + 2 * j + j // 2) % 4], scale=.72, turn=14 * (-1) ** (i + j),
-                                      opacity=.85))
+                                      opacity=.7))
     wafer = (band(DADO, 352, "#F3C98A")
              + "".join(fill(box(x, y, 46, 40, 8), "#E3AE66") for x in columns(8) for y in (200, 254, 308)))
     return "#FFCFE2", icing + paper + wafer + rail("#A9714A")
@@ -172,7 +172,7 @@ def rainbows():
     def motif(i, j):
         if j % 2:
             return fill(heart(0, 0, 16), "#FFB0CF") + fill(star(128, 0, 16), "#FFE07A")
-        return at(0, 24, rainbow(58, 12), both_sides(at(42, 2, cloud(WHITE, "#CDBDEB"), scale=.52)), opacity=.85)
+        return at(0, 24, rainbow(58, 12), both_sides(at(42, 2, cloud(WHITE, "#CDBDEB"), scale=.52)), opacity=.7)
 
     return "#EDE2FF", staggered(2, -250, 100, 104, motif) + wainscot("#C9B2F2", WHITE)
 
