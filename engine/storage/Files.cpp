@@ -106,6 +106,12 @@ bool Exists(const std::string& path) {
   return fs::exists(path, ignored);
 }
 
+std::optional<bool> TryExists(const std::string& path) {
+  std::error_code error;
+  const bool exists = fs::exists(path, error);
+  return Succeeded(error) ? std::optional(exists) : std::nullopt;
+}
+
 bool Remove(const std::string& path) {
   std::error_code error;
   fs::remove(path, error);

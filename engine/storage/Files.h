@@ -21,6 +21,9 @@ bool Write(const std::string& path, std::string_view bytes, bool ownerOnly = fal
 /// Whether a file or a folder is there.
 bool Exists(const std::string& path);
 
+/// The same, but none when that cannot be told, as in a folder that may not be searched.
+std::optional<bool> TryExists(const std::string& path);
+
 /// Removes a file or an empty folder. True when it is gone, also when it never was there.
 bool Remove(const std::string& path);
 

@@ -2,7 +2,6 @@
 
 #include "device/Phone.h"
 #include "engine/net/Http.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "framework/files/AndroidOrvikGamesOnDeviceGetter.h"
 #include "framework/files/FileAccess.h"
@@ -79,9 +78,7 @@ void AndroidFileManager::Describe(Engine::Fields& fields) {
   fields.Operation(FileProvider::ON_ASYNC_FILE_SAVED, this, &AndroidFileManager::OnAsyncFileSaved);
 }
 
-std::string AndroidFileManager::GetAndroidFilesDir() {
-  return Logged([] { return Device::Phone::Current().GetAppInfo().filesFolder; });
-}
+std::string AndroidFileManager::GetAndroidFilesDir() { return FileAccess::FilesFolder(); }
 
 // The election.
 
@@ -112,10 +109,13 @@ std::optional<std::string> AndroidFileManager::GetSavingFilesAppPackageIfExists(
 
 // Operations that answer at once.
 
-bool AndroidFileManager::TextureExists(const std::string& name) const { return TextFileExists(TextureFileName(name)); }
+bool AndroidFileManager::TextureExists(const std::string& name) const {
+  return IsSavingApp() ? FileAccess::Exists("TextureExists", CreateTexturePathFromName(name)).value_or(false)
+                       : FileExistsInExternalApp(TextureFileName(name));
+}
 
 bool AndroidFileManager::TextFileExists(const std::string& fileName) const {
-  return IsSavingApp() ? Engine::Files::Exists(CreateTextFilePathFromName(fileName))
+  return IsSavingApp() ? FileAccess::Exists("TextFileExists", CreateTextFilePathFromName(fileName)).value_or(false)
                        : FileExistsInExternalApp(fileName);
 }
 

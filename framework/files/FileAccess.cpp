@@ -1,5 +1,7 @@
 #include "framework/files/FileAccess.h"
 
+#include "device/DeviceError.h"
+#include "device/Phone.h"
 #include "engine/storage/Files.h"
 #include "framework/utils/Logging.h"
 
@@ -13,6 +15,26 @@ bool Checked(bool succeeded, std::string_view operation, const std::string& path
 }
 
 }  // namespace
+
+std::string FilesFolder() {
+  try {
+    return Device::Phone::Current().GetAppInfo().filesFolder;
+  } catch (const Device::DeviceError& error) {
+    Utils::SystemLogError("FilesFolder: Failed! Exception[{}]", error.what());
+    return "";
+  }
+}
+
+bool Require(bool holds, std::string_view complaint) {
+  if (!holds) Utils::SystemLogError(complaint);
+  return holds;
+}
+
+std::optional<bool> Exists(std::string_view operation, const std::string& path) {
+  const auto exists = Engine::Files::TryExists(path);
+  Checked(exists.has_value(), operation, path);
+  return exists;
+}
 
 std::optional<std::string> Read(std::string_view operation, const std::string& path) {
   auto bytes = Engine::Files::Read(path);
@@ -34,8 +56,9 @@ bool MakeFolder(std::string_view operation, const std::string& path) {
 
 bool DeleteExisting(std::string_view operation, const std::string& path, const std::string& fileName,
                     bool logErrorIfNotExist) {
-  if (Engine::Files::Exists(path)) return Delete(operation, path);
-  if (logErrorIfNotExist) Utils::SystemLogError("fileName {} doesn't exists!", fileName);
+  const auto exists = Exists(operation, path);
+  if (exists == true) return Delete(operation, path);
+  if (exists == false && logErrorIfNotExist) Utils::SystemLogError("fileName {} doesn't exists!", fileName);
   return false;
 }
 

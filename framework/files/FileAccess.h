@@ -7,6 +7,14 @@
 /// Plain file operations for the file managers. A failure is logged under the name of the calling `operation`.
 namespace OrvikCore::FileAccess {
 
+/// The app's own folder; empty, with a line in the log, when the device does not tell it.
+std::string FilesFolder();
+
+/// Gives `holds`, and logs the complaint when it does not.
+bool Require(bool holds, std::string_view complaint);
+
+/// None when the test itself fails.
+std::optional<bool> Exists(std::string_view operation, const std::string& path);
 std::optional<std::string> Read(std::string_view operation, const std::string& path);
 /// Replaces the file all at once, so that a write which is cut off leaves no broken file.
 bool Write(std::string_view operation, const std::string& path, std::string_view bytes);

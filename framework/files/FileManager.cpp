@@ -1,14 +1,11 @@
 #include "framework/files/FileManager.h"
 
-#include "device/Phone.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/scene/Scenes.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "framework/files/AndroidFileManager.h"
 #include "framework/files/FileAccess.h"
-#include "framework/platform/IOSOrvikAPI.h"
 #include "framework/utils/Downloads.h"
 #include "framework/utils/Logging.h"
 #include "framework/utils/Platform.h"
@@ -18,21 +15,15 @@ namespace OrvikCore {
 namespace {
 
 using Engine::TexturePtr;
+using FileAccess::Require;
 using Utils::IsAndroidBuild;
 using Utils::SystemLog;
 using Utils::SystemLogError;
 
 constexpr std::string_view TEXTURE_EXTENSION = ".png";
 
-bool Require(bool holds, std::string_view complaint) {
-  if (!holds) SystemLogError(complaint);
-  return holds;
-}
-
 bool HasName(const std::string& name) { return Require(!name.empty(), "textureName is null or empty!"); }
 bool HasNameToLoad(const std::string& name) { return Require(!name.empty(), "textureName is null or empty"); }
-bool HasFileName(const std::string& fileName) { return Require(!fileName.empty(), "fileName is null or empty"); }
-
 bool HasTexture(const std::string& name, const TexturePtr& texture) {
   return Require(texture != nullptr, fmt::format("texture is null! textureName[{}]", name));
 }
@@ -73,18 +64,12 @@ TexturePtr ReadTexture(const char* operation, const std::string& name, const std
 }  // namespace
 
 void FileManager::OnInstanceCreated() {
-  _folderPath = Device::Phone::Current().GetAppInfo().filesFolder;
+  _folderPath = FileAccess::FilesFolder();
+  FindSharedFolder(_folderPath);
   Engine::Application::OnLowMemory.Subscribe(this, &FileManager::OnLowMemory);
   Engine::Scenes::OnLoaded.Subscribe(this, [this](Engine::Scene&, Engine::LoadMode mode) {
     if (mode == Engine::LoadMode::Single) OnActiveSceneChanged();
   });
-
-  if (Utils::IsEditor()) {
-    _sharedFolderPath = FileAccess::ParentFolder(_folderPath) + "/" + Device::FileProvider::SHARED_FOLDER;
-    FileAccess::MakeFolder("Create SharedFiles Directory", _sharedFolderPath);
-  } else if (Utils::IsIOS()) {
-    _sharedFolderPath = IOSOrvikAPI::GetAppGroupSharedFolder();
-  }
 }
 
 void FileManager::OnFirstFrame() {
@@ -174,7 +159,7 @@ void FileManager::SaveTexture(const std::string& name, const TexturePtr& texture
 void FileManager::SaveTexture(const std::string& name, const std::string& bytes) {
   if (!HasBytes(name, bytes) || !HasName(name) || !IsNew(name, TextureExists(name))) return;
   const std::string path = GetTexturePathFromName(name);
-  if (!FileAccess::Write("SaveTexture", path, bytes)) return;
+  if (path.empty() || !FileAccess::Write("SaveTexture", path, bytes)) return;
   _cachedFileExistsCheck.erase(path);
   SetListed(name, true);
 }
@@ -314,94 +299,28 @@ void FileManager::RemoveSharedTextureFromMemory(const std::string& name) {
   }
 }
 
-// Shared text files.
-
-bool FileManager::TryLoadSharedTextFile(const std::string& fileName, std::string& content) {
-  content.clear();
-  if (!HasFileName(fileName) || !HasSharedFolder()) return false;
-
-  std::optional<std::string> text;
-  if (IsAndroidBuild()) {
-    if (!AndroidFileManager::Instance->TextFileExists(fileName)) return false;
-    text = AndroidFileManager::Instance->GetText(fileName);
-    if (!text) SystemLog("content is null for fileName[{}]", fileName);
-  } else if (const std::string path = GetSharedTextFilePath(fileName); Engine::Files::Exists(path)) {
-    text = FileAccess::Read("TryLoadSharedTextFile", path);
-  }
-  content = text.value_or("");
-  return text.has_value();
-}
-
-bool FileManager::SaveSharedTextFile(const std::string& fileName, const std::optional<std::string>& content) {
-  if (!Require(content.has_value(), fmt::format("content is null! fileName[{}]", fileName))) return false;
-  if (IsAndroidBuild()) return AndroidFileManager::Instance->SaveFileText(fileName, *content);
-  return HasSharedFolder() &&
-         FileAccess::Write("SaveSharedTextFile", SetPrivatePathIfNeeded(GetSharedTextFilePath(fileName)), *content);
-}
-
-bool FileManager::DeleteSharedTextFile(const std::string& fileName, bool logErrorIfNotExist) {
-  if (IsAndroidBuild()) return AndroidFileManager::Instance->DeleteFile(fileName, logErrorIfNotExist);
-  return HasSharedFolder() && FileAccess::DeleteExisting("DeleteSharedTextFile", GetSharedTextFilePath(fileName),
-                                                         fileName, logErrorIfNotExist);
-}
-
-// Shared audio files.
-
-Engine::Routine FileManager::TryLoadSharedAudioClip(std::string fileName,
-                                                    std::function<void(Engine::AudioClipPtr)> assign) {
-  const std::string path = GetSharedAudioClipPath(fileName);
-  Engine::AudioClipPtr clip;
-  if (HasFileName(fileName) && SupportsAudio("TryLoadSharedAudioClip") && Engine::Files::Exists(path)) {
-    const auto keep = [&clip](Engine::AudioClipPtr loaded, const std::string&) { clip = std::move(loaded); };
-    co_await Utils::DownloadAudioClip(path, keep, {}, Utils::AddressKind::WebOrLocalFile);
-    if (!clip) SystemLog("content is null for fileName[{}] in path[{}]", fileName, path);
-  }
-  assign(clip);
-}
-
-bool FileManager::SaveSharedAudioClip(const std::string& fileName, const std::string& data) {
-  return Require(!data.empty(), fmt::format("data is null! fileName[{}]", fileName)) &&
-         SupportsAudio("SaveSharedAudioClip") &&
-         FileAccess::Write("SaveSharedAudioClip", SetPrivatePathIfNeeded(GetSharedAudioClipPath(fileName)), data);
-}
-
-bool FileManager::DeleteSharedAudioClip(const std::string& fileName, bool logErrorIfNotExist) {
-  return SupportsAudio("DeleteSharedAudioClip") &&
-         FileAccess::DeleteExisting("DeleteSharedAudioClip", GetSharedAudioClipPath(fileName), fileName,
-                                    logErrorIfNotExist);
-}
-
 // Paths.
 
 bool FileManager::FileExists(const std::string& path, bool isShared) {
   if (!Require(!path.empty(), "path is null or empty!")) return false;
   if (const auto known = _cachedFileExistsCheck.find(path); known != _cachedFileExistsCheck.end()) return known->second;
-  if (!isShared || !IsAndroidBuild()) return _cachedFileExistsCheck[path] = Engine::Files::Exists(path);
+  if (!isShared || !IsAndroidBuild()) {
+    const auto exists = FileAccess::Exists("FileExists", path);
+    return exists && (_cachedFileExistsCheck[path] = *exists);
+  }
 
   const std::string fileName = FileAccess::FileName(path);
   const std::string name = fileName.substr(0, fileName.size() - TEXTURE_EXTENSION.size());
   return _cachedFileExistsCheck[path] = AndroidFileManager::Instance->TextureExists(name);
 }
 
-bool FileManager::HasSharedFolder() const {
-  return Require(IsAndroidBuild() || !_sharedFolderPath.empty(), "sharedFolderPath is null or empty");
-}
-
-bool FileManager::SupportsAudio(const char* operation) const {
-  return Require(!IsAndroidBuild(), fmt::format("{}: ANDROID NOT SUPPORTED!", operation)) && HasSharedFolder();
-}
-
 std::string FileManager::GetTexturePathFromName(const std::string& name) {
-  return TexturePath(_cachedTextureNames, _folderPath, name);
+  // Without its folder a name would lead to the root of the file system.
+  return _folderPath.empty() ? "" : TexturePath(_cachedTextureNames, _folderPath, name);
 }
 
 std::string FileManager::GetSharedTexturePathFromName(const std::string& name) {
   return TexturePath(_cachedSharedTextureNames, _sharedFolderPath, name);
-}
-
-std::string FileManager::SetPrivatePathIfNeeded(const std::string& path) {
-  if (!Utils::IsIOS() || Utils::IsEditor()) return path;
-  return (path.starts_with('/') ? "/private" : "/private/") + path;
 }
 
 }  // namespace OrvikCore

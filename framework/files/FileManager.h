@@ -2,16 +2,16 @@
 
 #include <unordered_map>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Singleton.h"
+#include "framework/files/SharedFolder.h"
 
 namespace OrvikCore {
 
-/// The file store: private textures in the app's own folder, and textures, texts and sounds in the folder shared with
-/// the maker's other apps. A texture is named without its extension, and saving one never overwrites. Failures are
-/// logged and never thrown.
-class FileManager final : public Engine::Singleton<FileManager> {
+/// The file store: textures by name, in the app's own folder or in the one shared with the maker's other apps, whose
+/// texts and sounds it has from `SharedFolder`. A texture is named without its extension, and saving one never
+/// overwrites. Failures are logged and never thrown.
+class FileManager final : public Engine::Singleton<FileManager>, public SharedFolder {
  public:
   using TextureCallback = std::function<void(Engine::TexturePtr)>;
 
@@ -45,18 +45,6 @@ class FileManager final : public Engine::Singleton<FileManager> {
   /// Lets a picture file among the resources stand for the shared texture of that name, which then needs no download.
   void AddPackagedTexture(const std::string& name, const std::string& path) { _packagedTexturePaths[name] = path; }
   bool IsPackagedTexture(const std::string& name) const { return _packagedTexturePaths.contains(name); }
-
-  // Shared text files.
-
-  bool TryLoadSharedTextFile(const std::string& fileName, std::string& content);
-  bool SaveSharedTextFile(const std::string& fileName, const std::optional<std::string>& content);
-  bool DeleteSharedTextFile(const std::string& fileName, bool logErrorIfNotExist);
-
-  // Shared audio files, which Android does not have.
-
-  Engine::Routine TryLoadSharedAudioClip(std::string fileName, std::function<void(Engine::AudioClipPtr)> assign);
-  bool SaveSharedAudioClip(const std::string& fileName, const std::string& data);
-  bool DeleteSharedAudioClip(const std::string& fileName, bool logErrorIfNotExist);
 
   /// Another app may have changed the shared folder meanwhile.
   void OnGameResume() { _cachedFileExistsCheck.clear(); }
@@ -97,22 +85,11 @@ class FileManager final : public Engine::Singleton<FileManager> {
   bool CanSaveSharedTexture(const std::string& name, const std::string& bytes);
 
   bool FileExists(const std::string& path, bool isShared);
-  /// These two log why not.
-  bool HasSharedFolder() const;
-  bool SupportsAudio(const char* operation) const;
-
   std::string GetTexturePathFromName(const std::string& name);
   std::string GetSharedTexturePathFromName(const std::string& name);
-  std::string GetSharedTextFilePath(const std::string& fileName) const { return _sharedFolderPath + "/" + fileName; }
-  std::string GetSharedAudioClipPath(const std::string& fileName) const {
-    return GetSharedTextFilePath(fileName) + ".mp3";
-  }
-  static std::string SetPrivatePathIfNeeded(const std::string& path);
 
   NameList _nameList;
   std::string _folderPath;
-  /// Stays empty on Android, where `AndroidFileManager` stands for the shared folder.
-  std::string _sharedFolderPath;
   bool _isReady = false;
   // Decoded textures last for a scene, paths for the run, and existence answers until the next resume.
   ByName<Engine::TexturePtr> _cachedTextures, _cachedSharedTextures;

@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/storage/Files.h"
 #include "tests/support/OtherApp.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/Stage.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -170,6 +171,8 @@ TEST_F(DesktopPhoneTest, GalleryKeepsEveryPhotoAndReportsAFailure) {
 
   Files::Write(device / "Pictures/Blocked", "");
   EXPECT_THROW(phone.GetGallery().SaveImageToGallery(photo, "Blocked", "7"), DeviceError);
+  const Testing::ReadOnlyFolder readOnly(device / "Pictures/Album");
+  EXPECT_EQ(phone.GetGallery().SaveImageToGallery(photo, "Album", "8"), Gallery::Permission::Denied);
 }
 
 }  // namespace

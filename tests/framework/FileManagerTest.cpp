@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include "device/Platform.h"
+#include "framework/keychain/AndroidKeycainManager.h"
 #include "tests/framework/FrameworkApp.h"
 
 namespace Testing {
@@ -8,6 +11,7 @@ namespace Files = Engine::Files;
 using Engine::TexturePtr;
 using OrvikCore::AndroidFileManager;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 struct FileManagerTest : testing::Test {
   static OrvikCore::FileManager& Store() { return FrameworkApp::Store(); }
@@ -94,6 +98,67 @@ TEST_F(FileManagerTest, StoppedNativeOperationsDoNotBlockTheirNames) {
                                         "OnAsyncFileSaved: Got fileName[New.png] but not waiting for it!"));
 }
 
+TEST_F(FileManagerTest, AReadOnlyFolderKeepsItsTexturesAndTheirList) {
+  FrameworkApp app(device, FIRST_APP);
+  Store().SaveTexture("Old", Png(1));
+  const ReadOnlyFolder readOnly(app.phone.DataFolder());
+  Store().SaveTexture("New", Png(2));
+  EXPECT_FALSE(Store().DeleteTexture("Old", true));
+  EXPECT_THAT(Store().GetFilesList(), ElementsAre("Old"));
+  EXPECT_TRUE(Store().GetSprite("Old"));
+  EXPECT_THAT(app.Errors(), ElementsAre(StartsWith("SaveTexture: Failed!"), StartsWith("DeleteTexture: Failed!")));
+}
+
+TEST_F(FileManagerTest, AFailingExistenceTestIsLoggedAndNotRemembered) {
+  FrameworkApp app(device, FIRST_APP);
+  const std::string path = app.phone.DataFolder() + "/Room.png";
+  for (const std::string& loop : {path, SharedFolderOf(device, FIRST_APP) + "/Room.png"}) {
+    ASSERT_EQ(symlink("Room.png", loop.c_str()), 0);
+  }
+  EXPECT_FALSE(Store().TextureExists("Room"));
+  EXPECT_FALSE(Store().SharedTextureExists("Room"));
+  EXPECT_THAT(app.Errors(), ElementsAre(StartsWith("FileExists: Failed!"), StartsWith("TextureExists: Failed!")));
+  Files::Write(path, Png(1));
+  EXPECT_TRUE(Store().TextureExists("Room"));
+}
+
+TEST_F(FileManagerTest, WithoutThePackageListTheAppIsAlone) {
+  FrameworkApp{device, FIRST_APP};
+  FrameworkApp app(device, SECOND_APP, Fault::PackageList);
+  app.Step();
+  EXPECT_EQ(SavingApp(), SECOND_APP);
+  EXPECT_TRUE(OrvikCore::AndroidKeycainManager::Instance->IsReady());
+  EXPECT_EQ(app.CountLogged("The phone refused."), 1);
+}
+
+TEST_F(FileManagerTest, WithoutItsFolderNothingIsSavedAnywhere) {
+  FrameworkApp app(device, FIRST_APP, Fault::FilesFolder);
+  app.Step();
+  EXPECT_EQ(app.CountLogged("FilesFolder: Failed!"), 2);
+  Store().SaveTexture("Room", Png(1));
+  Store().SaveSharedTexture("Room", Png(1));
+  EXPECT_FALSE(Store().SaveSharedTextFile("Notes", "lost"));
+  EXPECT_THAT(Store().GetFilesList(), ElementsAre());
+  EXPECT_FALSE(app.LoadShared("Room"));
+  EXPECT_FALSE(Files::Exists("/Room.png"));
+}
+
+TEST_F(FileManagerTest, NativeOperationsThatCannotStartStillEnd) {
+  FrameworkApp{device, FIRST_APP};
+  FrameworkApp app(device, SECOND_APP);
+  Store().SaveSharedTexture("Old", Png(4));
+  ASSERT_TRUE(Store().SharedTextureExists("Old"));
+
+  app.front.fault = Fault::Provider;
+  const Engine::RoutineHandle save = Store().StartRoutine(Store().SaveSharedTextureAsync("New", Png(1)));
+  EXPECT_FALSE(app.LoadShared("Old"));
+  app.Step();
+  EXPECT_FALSE(save.IsRunning());
+  EXPECT_EQ(app.CountLogged(" async! Exception: The phone refused."), 2);
+  app.front.fault = Fault::None;
+  EXPECT_TRUE(app.LoadShared("Old"));
+}
+
 TEST_F(FileManagerTest, SharedAudioWorksOnlyOffAndroid) {
   {
     FrameworkApp app(device, FIRST_APP);
@@ -139,7 +204,7 @@ TEST_P(SharedFolderTest, KeepsTextsAsStoredAndReportsAFailedWrite) {
   EXPECT_FALSE(Store().DeleteSharedTextFile("Notes", false));
   EXPECT_THAT(app->Errors(), ElementsAre());
 
-  MakeUnwritable(folder);
+  const ReadOnlyFolder readOnly(folder);
   EXPECT_FALSE(Store().SaveSharedTextFile("Notes", "three"));
   EXPECT_EQ(app->Errors().size(), 1u);
 }

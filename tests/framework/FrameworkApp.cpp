@@ -20,8 +20,8 @@ void MakeManager(const std::string& name) { Engine::Template::Load("OrvikCore/Ma
 
 }  // namespace
 
-FrameworkApp::FrameworkApp(const TemporaryFolder& device, const std::string& package)
-    : OwnPhone{Device::DesktopPhone(Recording(PhoneOptions(device.Path(), package), this))},
+FrameworkApp::FrameworkApp(const TemporaryFolder& device, const std::string& package, Fault fault)
+    : OwnPhone(Recording(PhoneOptions(device.Path(), package), this), fault),
       Stage(800, 600, [this] { phone.Poll(); }) {
   Engine::Settings::Open(phone.DataFolder() + "/settings.db");
   KeychainManager::ClearCache();
@@ -62,11 +62,6 @@ std::string SharedFolderOf(const TemporaryFolder& device, const std::string& pac
 
 void Uninstall(const TemporaryFolder& device, const std::string& package) {
   Engine::Files::RemoveFolder(Device::DeviceFolder(device.Path()).PackageFolder(package));
-}
-
-void MakeUnwritable(const std::string& folder) {
-  Engine::Files::RemoveFolder(folder);
-  Engine::Files::Write(folder, "");
 }
 
 }  // namespace Testing

@@ -104,7 +104,7 @@ TEST_F(KeychainTest, AFailedWriteIsReportedAndDoesNotBlockResumes) {
   RunAndStore(FIRST_APP, "password", "old");
   FrameworkApp app(device, SECOND_APP);
   ASSERT_TRUE(BecomesReady(app));
-  MakeUnwritable(folder.KeychainFolder(SECOND_APP));
+  const ReadOnlyFolder readOnly(folder.KeychainFolder(SECOND_APP));
 
   EXPECT_FALSE(KeychainManager::SetString("password", "swordfish"));
   EXPECT_FALSE(Android().IsChangingValue());

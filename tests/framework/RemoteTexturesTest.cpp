@@ -78,11 +78,12 @@ TEST_F(RemoteTexturesTest, ABadAnswerOrAddressFailsAndLeavesNoFile) {
 }
 
 TEST_F(RemoteTexturesTest, ADownloadThatCannotBeSavedFailsAndCanBeTriedAgain) {
-  MakeUnwritable(SharedFolderOf(device, FIRST_APP));
-  Download(Picture(1));
-  Request(Picture(1));
-  app->Settle();
-  Engine::Files::Remove(SharedFolderOf(device, FIRST_APP));
+  {
+    const ReadOnlyFolder readOnly(SharedFolderOf(device, FIRST_APP));
+    Download(Picture(1));
+    Request(Picture(1));
+    app->Settle();
+  }
   Download(Picture(1));
   app->Settle();
   EXPECT_THAT(results, ElementsAre(Failure, Failure, Success));
