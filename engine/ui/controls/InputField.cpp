@@ -11,6 +11,17 @@ constexpr char32_t PASSWORD_DOT = U'\u2022';
 constexpr float CARET_WIDTH_IN_EMS = 0.07f;
 constexpr double BLINK_SECONDS = 0.5;
 
+/// The key that does in a text running from right to left what `key` does in another.
+Key Opposite(Key key) {
+  switch (key) {
+    case Key::Left: return Key::Right;
+    case Key::Right: return Key::Left;
+    case Key::Home: return Key::End;
+    case Key::End: return Key::Home;
+    default: return key;
+  }
+}
+
 }  // namespace
 
 void InputField::Describe(Fields& fields) {
@@ -26,6 +37,7 @@ void InputField::OnCreate() {
   _label->SetRichText(false);
   _label->SetBestFit(false);
   _label->SetWraps(_isMultiLine);
+  _label->SetReorders(true);
   ShowText();
 }
 
@@ -104,7 +116,7 @@ void InputField::PressKey(Key key) {
   const Rect caret = _label->CaretRect(_editor.GetCaret());
   const Vec2 lineDown(0, -caret.Height());
   constexpr float FAR = std::numeric_limits<float>::max();
-  switch (key) {
+  switch (_isRightToLeft ? Opposite(key) : key) {
     case Key::Backspace: _editor.EraseBackward(); break;
     case Key::Delete: _editor.EraseForward(); break;
     case Key::Left: _editor.MoveLeft(); break;
@@ -124,6 +136,9 @@ void InputField::MoveCaretTo(Vec2 labelPoint) { _editor.MoveTo(_label->PlaceNear
 void InputField::ShowText() {
   const size_t length = _editor.GetLength();
   _label->SetText(_isPassword ? Unicode::Encode(std::u32string(length, PASSWORD_DOT)) : GetText());
+  const bool isRightToLeft = Unicode::StartsRightToLeft(Unicode::Decode(_label->GetText()));
+  if (std::exchange(_isRightToLeft, isRightToLeft) != isRightToLeft)
+    _label->SetAlignment(Mirrored(_label->Alignment()));
   _label->ScrollTo(IsFocused() ? _editor.GetCaret() : 0);
   if (_placeholder) _placeholder->SetEnabled(length == 0);
   if (IsFocused()) ShowCaret();
@@ -135,9 +150,10 @@ void InputField::ShowCaret() {
     _caret->Add<Image>()->SetRaycastTarget(false);
   }
   const Rect line = _label->CaretRect(_editor.GetCaret());
+  const Rect room = _label->GetNode().LocalRect();
   _caret->Get<Image>()->SetColor(_label->GetColor());
   _caret->SetSizeDelta({CARET_WIDTH_IN_EMS * static_cast<float>(_label->FontSize()), line.Height()});
-  _caret->SetLocalPosition({std::min(line.min.x, _label->GetNode().LocalRect().max.x), line.Center().y});
+  _caret->SetLocalPosition({std::max(std::min(line.min.x, room.max.x), room.min.x), line.Center().y});
   _blinking.Stop();
   _blinking = StartRoutine(Blink());
 }

@@ -9,6 +9,7 @@ namespace Engine {
 
 /// A box to type in. A tap gives it the keyboard; a press elsewhere takes that away, and Tab passes it on. The label
 /// is a `Text` under it, which it fills, clips and scrolls; the placeholder is a graphic shown while it is empty.
+/// A text that begins in a script written from right to left stands at the other side.
 ///
 ///     "InputField": { "label": "Text", "placeholder": "Hint", "password": true, "multiLine": true,
 ///                     "characterLimit": 120, "selectedSprite": "Windows/field_focused" }
@@ -48,6 +49,7 @@ class InputField final : public Selectable, public ClickHandler {
   bool _isPassword = false;
   bool _isMultiLine = false;
   int _characterLimit = 0;
+  bool _isRightToLeft = false;
   TextEditor _editor;
   Ref<Node> _caret;
   RoutineHandle _blinking;

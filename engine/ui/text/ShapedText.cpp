@@ -13,8 +13,13 @@ constexpr float WIDTH_TOLERANCE = 0.005f;
 
 }  // namespace
 
-ShapedText::ShapedText(RichText text, const Font& font, float fontSize)
+ShapedText::ShapedText(RichText text, const Font& font, float fontSize, bool reorders)
     : _text(std::move(text)), _fontSize(fontSize), _pens(_text.characters.size() + 1) {
+  if (reorders) _levels = Unicode::FindDirectionLevels(_text.characters);
+  for (size_t index = 0; index < _levels.size(); ++index) {
+    if (IsRightToLeft(index)) _text.characters[index] = Unicode::Mirror(_text.characters[index]);
+  }
+
   const auto sourceOf = [&](size_t index) { return font.Choose(_text.characters[index], _text.looks[index].style); };
   const size_t length = _text.characters.size();
   for (size_t begin = 0, end = 0; begin < length; begin = end) {
@@ -100,6 +105,33 @@ void ShapedText::AddLine(TextBlock& block, size_t begin, size_t end, float lineS
                          .bottom = top + Font::LINE_HEIGHT * scale});
   block.width = std::max(block.width, block.lines.back().width);
   block.height = block.lines.back().bottom;
+}
+
+std::vector<float> ShapedText::LeftEdges(const TextLine& line) const {
+  std::vector<float> edges(line.end - line.begin);
+  if (_levels.empty()) {
+    for (size_t index = 0; index < edges.size(); ++index) edges[index] = _pens[line.begin + index] - _pens[line.begin];
+    return edges;
+  }
+  // The blanks at the end of a line hang over the edge towards which it runs.
+  const bool hangsLeft = !edges.empty() && IsRightToLeft(line.end - 1);
+  float pen = hangsLeft ? line.width - (_pens[line.end] - _pens[line.begin]) : 0;
+  for (const int32_t index : Unicode::VisualOrder(std::span(_levels).subspan(line.begin, edges.size()))) {
+    edges[index] = pen;
+    pen += AdvanceOf(line.begin + index);
+  }
+  return edges;
+}
+
+std::vector<float> ShapedText::CaretOffsets(const TextLine& line) const {
+  const std::vector<float> edges = LeftEdges(line);
+  if (edges.empty()) return {0};
+  // A caret stands where the character before it ends.
+  std::vector<float> offsets{edges.front() + (IsRightToLeft(line.begin) ? AdvanceOf(line.begin) : 0)};
+  for (size_t character = line.begin; character < line.end; ++character) {
+    offsets.push_back(edges[character - line.begin] + (IsRightToLeft(character) ? 0 : AdvanceOf(character)));
+  }
+  return offsets;
 }
 
 std::span<const ShapedText::Glyph> ShapedText::GlyphsOf(const TextLine& line) const {

@@ -46,17 +46,24 @@ class ShapedText final {
     float scale = 1;
   };
 
-  /// `fontSize` is what the sizes of tags are compared with.
-  ShapedText(RichText text, const Font& font, float fontSize);
+  /// `fontSize` is what the sizes of tags are compared with. Only a text that `reorders` shows the scripts that run
+  /// from right to left that way, line by line.
+  ShapedText(RichText text, const Font& font, float fontSize, bool reorders = false);
 
   TextBlock Wrap(float maxWidth, float lineSpacing) const;
   std::span<const Glyph> GlyphsOf(const TextLine& line) const;
   /// Where the pen stands before a character; the text's length is allowed too.
   float PenAt(size_t character) const { return _pens[character]; }
+  /// From the line's left end to the left edge of each of its characters.
+  std::vector<float> LeftEdges(const TextLine& line) const;
+  /// The same to each place where a caret can stand, from the line's beginning to its end.
+  std::vector<float> CaretOffsets(const TextLine& line) const;
   const CharacterLook& LookOf(const Glyph& glyph) const { return _text.looks[glyph.character]; }
 
  private:
   float ScaleOf(size_t character) const;
+  float AdvanceOf(size_t character) const { return _pens[character + 1] - _pens[character]; }
+  bool IsRightToLeft(size_t character) const { return character < _levels.size() && _levels[character] % 2 == 1; }
   void ShapeRun(size_t begin, size_t end, Font::Choice source);
   /// Where the line that starts at `begin` has to end, at `limit` at the latest.
   size_t FindLineEnd(size_t begin, size_t limit, float maxWidth) const;
@@ -67,6 +74,8 @@ class ShapedText final {
   float _fontSize;
   std::vector<Glyph> _glyphs;
   std::vector<float> _pens;
+  /// Empty unless something runs from right to left.
+  std::vector<uint8_t> _levels;
   // Found on first need: most labels never wrap.
   mutable std::vector<bool> _lineStarts;
 };

@@ -84,6 +84,8 @@ void Text::SetWraps(bool wraps) { Change(_wraps, wraps); }
 
 void Text::SetRichText(bool isRich) { Change(_isRich, isRich); }
 
+void Text::SetReorders(bool reorders) { Change(_reorders, reorders); }
+
 void Text::Invalidate() {
   _typeset.reset();
   Layout::MarkDirty(GetNode());
@@ -96,7 +98,8 @@ void Text::ForgetLines() {
 Text::Typeset& Text::Shaped() const {
   if (!_typeset) {
     RichText characters = _isRich ? RichText::Parse(_text, _fontStyle) : RichText::Plain(_text, _fontStyle);
-    _typeset = std::make_unique<Typeset>(ShapedText(std::move(characters), *_font, static_cast<float>(_fontSize)));
+    _typeset =
+        std::make_unique<Typeset>(ShapedText(std::move(characters), *_font, static_cast<float>(_fontSize), _reorders));
   }
   return *_typeset;
 }
@@ -176,7 +179,7 @@ Rect Text::CaretRect(size_t place) const {
   const Typeset& typeset = Fitted();
   const std::vector<TextLine>& lines = typeset.block->lines;
   const auto line = std::ranges::upper_bound(lines, place, {}, &TextLine::begin) - 1;
-  const float advance = typeset.shaped.PenAt(std::min(place, line->end)) - typeset.shaped.PenAt(line->begin);
+  const float advance = typeset.shaped.CaretOffsets(*line)[std::min(place, line->end) - line->begin];
   const Vec2 pen = LineOrigin(line - lines.begin()) + Vec2(advance * typeset.size, 0);
   return {pen - Vec2(0, line->bottom - line->baseline) * typeset.size,
           pen + Vec2(0, line->baseline - line->top) * typeset.size};
@@ -191,10 +194,14 @@ size_t Text::PlaceNearest(Vec2 point) const {
   // The end of a wrapped line is the beginning of the next one.
   const TextLine& line = lines[index];
   const size_t last = index + 1 < lines.size() ? lines[index + 1].begin - 1 : line.end;
-  const float pen = typeset.shaped.PenAt(line.begin) + (point.x - LineOrigin(index).x) / typeset.size;
-  size_t place = line.begin;
-  while (place < last && (typeset.shaped.PenAt(place) + typeset.shaped.PenAt(place + 1)) / 2 < pen) ++place;
-  return place;
+  std::vector<float> offsets = typeset.shaped.CaretOffsets(line);
+  offsets.resize(last - line.begin + 1);
+  const auto [left, right] = std::ranges::minmax(offsets);
+  const float x = std::clamp((point.x - LineOrigin(index).x) / typeset.size, left, right);
+  // Of places that coincide the last is taken, which is the one after a letter's accents.
+  const auto nearest = std::ranges::min_element(offsets.rbegin(), offsets.rend(), {},
+                                                [x](float offset) { return std::abs(offset - x); });
+  return last - static_cast<size_t>(nearest - offsets.rbegin());
 }
 
 void Text::ScrollTo(size_t place) {

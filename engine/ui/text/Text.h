@@ -47,6 +47,8 @@ class Text final : public Graphic {
 
   // For text fields. Places count the characters shown; points are in the node's coordinates.
 
+  /// Takes the text in the order of typing, and shows Hebrew and the like from right to left.
+  void SetReorders(bool reorders);
   /// The line that a caret before this character covers; it has no width.
   Rect CaretRect(size_t place) const;
   size_t PlaceNearest(Vec2 point) const;
@@ -89,6 +91,7 @@ class Text final : public Graphic {
   bool _wraps = true;
   bool _isRich = true;
   bool _isBestFit = false;
+  bool _reorders = false;
   float _outlineWidth = 0;
   Color _outlineColor = Color::BLACK;
   bool _isScrolled = false;

@@ -17,9 +17,11 @@ bool TextMesh::Suits(float pixelsPerUnit) const {
 }
 
 void TextMesh::AddLine(const ShapedText& text, const TextLine& line, Vec2 origin) {
+  const std::vector<float> edges = text.LeftEdges(line);
   for (const ShapedText::Glyph& glyph : text.GlyphsOf(line)) {
     const CharacterLook& look = text.LookOf(glyph);
-    const Vec2 pen = origin + Vec2(glyph.x - text.PenAt(line.begin), glyph.y) * _settings.fontSize;
+    const float x = edges[glyph.character - line.begin] + glyph.x - text.PenAt(glyph.character);
+    const Vec2 pen = origin + Vec2(x, glyph.y) * _settings.fontSize;
     if (auto body = MakeQuad(glyph, look, pen, 0)) _bodies.push_back(std::move(*body));
     if (_settings.outlineWidth <= 0) continue;
     if (auto outline = MakeQuad(glyph, look, pen, _settings.outlineWidth)) _outlines.push_back(std::move(*outline));

@@ -188,6 +188,27 @@ TEST_F(Controls, FieldsPassTheKeyboardOnAndHidePasswords) {
   EXPECT_FALSE(Input::WantsText);
 }
 
+TEST_F(Controls, FieldShowsHebrewFromRightToLeftLineByLine) {
+  InputField& field = MakeField(0, R"(, "multiLine": true)");
+  field.Focus();
+  const std::string typed = "אבג 12 דהוזחטי";
+  Type(typed);
+  const Text& label = *field.GetNode().Find("Label")->Get<Text>();
+  const auto caret = [&label](size_t place) { return label.CaretRect(place).Center(); };
+  EXPECT_NEAR(caret(0).x, 100, 1);
+  EXPECT_LT(caret(3).x, caret(1).x);
+  EXPECT_LT(caret(6).x, caret(3).x);
+  EXPECT_LT(caret(5).x, caret(6).x) << "Digits keep their own direction.";
+  EXPECT_LT(caret(8).y, caret(1).y) << "The last word goes down, not the first.";
+  EXPECT_EQ(label.PlaceNearest(caret(9)), 9u);
+  EXPECT_EQ(field.GetText(), typed);
+
+  Hit({Key::Home, Key::Left, Key::Delete});
+  EXPECT_EQ(field.GetText(), "אבג 12 דוזחטי");
+  field.SetText("abc");
+  EXPECT_NEAR(caret(0).x, -100, 1);
+}
+
 TEST_F(Controls, FieldScrollsItsCaretIntoViewAndShowsNothingOutside) {
   for (const char* fields : {"", R"(, "multiLine": true)"}) {
     InputField& field = MakeField(0, fields);
