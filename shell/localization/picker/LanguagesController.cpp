@@ -2,6 +2,9 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "framework/utils/Screen.h"
+#include "shell/toolkit/parts/AnimationUtils.h"
 #include "shell/windows/WindowManager.h"
 
 namespace OrvikCore {
@@ -11,6 +14,7 @@ namespace Tween = Engine::Tween;
 
 constexpr float OPENING_SECONDS = 0.4f;
 constexpr float X_BUTTON_SCALE = 0.7f;
+constexpr int PORTRAIT_COLUMNS = 4;
 
 bool IsCurrent(const Country& country) { return country == LocalizationManager::instance->currentCountry; }
 
@@ -48,6 +52,7 @@ bool LanguagesController::OnBackButton() {
 }
 
 void LanguagesController::OnFirstFrame() {
+  if (!Utils::IsLandscape()) _flagsContainer->Get<Engine::GridLayoutGroup>()->SetColumns(PORTRAIT_COLUMNS);
   FillAllFlags();
   AnimatePopIn(_flagsContainer, 0, OPENING_SECONDS, 0, 1);
   const Tween::Options fade{.time = OPENING_SECONDS, .ease = Engine::Ease::Linear};
@@ -57,9 +62,7 @@ void LanguagesController::OnFirstFrame() {
 }
 
 void LanguagesController::AnimatePopIn(Engine::Node* obj, float delay, float time, float startFrom, float to) {
-  Tween::Stop(obj);
-  obj->SetLocalScale(startFrom);
-  Tween::ScaleTo(obj, Engine::Vec2(to), {.time = time, .delay = delay, .ease = Engine::Ease::OutBack});
+  AnimationUtils::AnimatePopIn(*obj, delay, time, startFrom, to);
 }
 
 void LanguagesController::FillAllFlags() {
