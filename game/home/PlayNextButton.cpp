@@ -1,11 +1,11 @@
 #include "game/home/PlayNextButton.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/storage/Settings.h"
 #include "framework/utils/Records.h"
 #include "framework/utils/Resources.h"
+#include "framework/utils/Texts.h"
 #include "game/state/GameData.h"
 #include "shell/scenes/ScreenLoader.h"
 #include "shell/sound/SoundManager.h"
@@ -33,11 +33,7 @@ CharacterKind Following(const PlayNextState& state) {
   return static_cast<CharacterKind>(next % CARD_COUNT);
 }
 
-std::string WidgetPath(CharacterKind kind) {
-  std::string name = ToString(kind);
-  std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  return "PlayNext/" + name + "_widget";
-}
+std::string WidgetPath(CharacterKind kind) { return "PlayNext/" + Utils::ToLower(ToString(kind)) + "_widget"; }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "framework/platform/IOSOrvikAPI.h"
 #include "framework/utils/Logging.h"
 #include "framework/utils/Platform.h"
+#include "framework/utils/Texts.h"
 
 namespace OrvikCore {
 namespace {
@@ -62,7 +63,7 @@ Codes IOSCodes() {
   const size_t dash = culture.find('-');
   const std::string rest = dash == std::string::npos ? "" : culture.substr(dash + 1);
   const Codes codes{culture.substr(0, dash), rest.substr(0, rest.find('-'))};
-  const auto isBlank = [](const std::string& code) { return code.find_first_not_of(" \t\r\n") == std::string::npos; };
+  const auto isBlank = [](const std::string& code) { return Utils::Trim(code).empty(); };
   if (!isBlank(codes.language) && !isBlank(codes.country)) return codes;
 
   Utils::SystemLogError(

@@ -94,6 +94,30 @@ TEST(InnerScrollRect, HandsAWholeCrosswiseDragToTheEnclosingView) {
   EXPECT_LT(strip->AnchoredPosition().x, -100);
 }
 
+TEST(InnerScrollRect, KeepsItsOwnDragsAndStopsTheEnclosingFling) {
+  ShellStage stage;
+  const Node* outer = stage.MakeOnCanvas(R"({"size": [400, 400],
+      "components": {"ScrollRect": {"content": "Page", "vertical": false}},
+      "children": [{"name": "Page", "size": [9000, 400], "children": [
+        {"name": "Column", "size": [9000, 400],
+         "components": {"TouchArea": {}, "InnerScrollRect": {"content": "Strip", "horizontal": false, "inertia": false}},
+         "children": [{"name": "Strip", "size": [9000, 2000]}]}]}]})");
+  const Node *page = outer->Find("Page"), *strip = page->Find("Column/Strip");
+
+  stage.Drag({400, 300}, {480, 380}, 4);
+  EXPECT_GT(strip->AnchoredPosition().y, 20) << "A tie stays with the inner view.";
+  EXPECT_EQ(page->AnchoredPosition().x, 0);
+
+  stage.Drag({500, 300}, {300, 300}, 4);
+  const float released = page->AnchoredPosition().x;
+  stage.Step(3);
+  stage.Down({400, 300});
+  const float caught = page->AnchoredPosition().x;
+  stage.Step(10);
+  EXPECT_LT(caught, released);
+  EXPECT_EQ(page->AnchoredPosition().x, caught);
+}
+
 TEST(ScrollingIcons, NeverRunsOutAndRestsWithoutAScale) {
   ShellStage stage;
   const auto makeStrip = [&](float scale) {

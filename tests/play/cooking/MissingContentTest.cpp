@@ -1,51 +1,24 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "engine/assets/Resources.h"
 #include "game/toppings/ThumbnailItem.h"
 #include "tests/support/Cook.h"
+#include "tests/support/DamagedResources.h"
 #include "tests/support/Play.h"
 
 namespace {
 
 using namespace Engine;
 using Testing::Cook;
-namespace fs = std::filesystem;
 
 /// Phase two on a copy of the resources that a test can damage.
-class MissingContent : public testing::Test, public Testing::Play {
+class MissingContent : public testing::Test, public Testing::Play, public Testing::DamagedResources {
  protected:
-  MissingContent() {
-    const fs::path root = fs::canonical(Resources::Root());
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      const std::string twin = _copy / entry.path().lexically_relative(root).string();
-      if (entry.is_directory()) {
-        fs::create_directory(twin);
-      } else {
-        fs::create_symlink(entry.path(), twin);
-      }
-    }
-    Resources::SetRoot(_copy.Path());
-    BootTo("Home");
-  }
+  MissingContent() { BootTo("Home"); }
 
   void TearDown() override { EXPECT_EQ(CountLogged("Exception"), 0); }
 
-  void Remove(const std::string& path) { ASSERT_GT(fs::remove_all(_copy / path), 0u) << path; }
-
-  void Edit(const std::string& path, const std::string& from, const std::string& to) {
-    std::string text = *Resources::ReadFile(path);
-    for (size_t at; (at = text.find(from)) != std::string::npos;) text.replace(at, from.size(), to);
-    Remove(path);  // It is a link to the real file.
-    Files::Write(_copy / path, text);
-  }
-
   Cook cook{*this};
-
- private:
-  Testing::TemporaryFolder _copy;
 };
 
 TEST_F(MissingContent, IsLeftOutAndThePizzaIsMadeAllTheSame) {
