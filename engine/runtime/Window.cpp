@@ -19,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 constexpr float MAX_LOGICAL_WIDTH = 2560;
+/// The shapes that scenes are laid out and painted for. A window of any other shape gets bars.
+constexpr float MIN_ASPECT = 4.f / 3, MAX_ASPECT = 2.3f;
 constexpr int MOUSE_FINGER = 0;
 
 const std::map<int, Key> EDITING_KEYS = {
@@ -65,7 +67,11 @@ Vec2 Window::PixelSize() const {
   return {std::max(width, 1), std::max(height, 1)};
 }
 
-glm::ivec2 Window::LogicalSize() const { return PixelSize() * std::min(1.f, MAX_LOGICAL_WIDTH / PixelSize().x) + 0.5f; }
+glm::ivec2 Window::LogicalSize() const {
+  const Vec2 window = PixelSize();
+  const Vec2 size{std::min(window.x, window.y * MAX_ASPECT), std::min(window.y, window.x / MIN_ASPECT)};
+  return size * std::min(1.f, MAX_LOGICAL_WIDTH / size.x) + 0.5f;
+}
 
 Rect Window::ShownArea() const {
   const Vec2 ratio = PixelSize() / Screen::Size(), size = Screen::Size() * std::min(ratio.x, ratio.y);

@@ -37,13 +37,11 @@ void Dough::Describe(Fields& fields) {
   fields("doughStages", doughStages);
   fields("suace", suace);
   fields("cheese", cheese);
-  fields("isBaked", _isBaked);
 }
 
 void Dough::OnCreate() {
   image = GetNode().Get<Image>();
   capsuleCollider2D = GetNode().Get<CapsuleCollider2D>();
-  if (_isBaked) return;
   if (!image->GetSprite()) image->SetSprite(doughStages.at(currentStage).Sprite());
   InstantiateCheeseBuildup();
   if (!IsRound()) image->SetNativeSize();
@@ -145,7 +143,6 @@ void Dough::AddAllSuaceAndCheese() {
 }
 
 void Dough::Bake() {
-  _isBaked = true;
   const std::string shape = ShapeName();
   const int cheeseTheme = Game::Utils::GetCheeseForCharacter(GameData::PhaseTwoTheme());
   Kitchen::ShowAtNativeSize(*image, fmt::format("Themes/Baked/{}/dough_B", shape));

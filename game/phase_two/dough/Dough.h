@@ -72,6 +72,4 @@ class Dough final : public Engine::Component {
   int currentSoucePart = 0;
   Engine::RoutineHandle _lastPourTimer;
   int currentCheeseFrame = 0;
-  /// Described, so that a copy of the baked pizza knows that it needs no raw cheese.
-  bool _isBaked = false;
 };

@@ -40,7 +40,8 @@ def sweet():
     clothes = (body("#FF8FBC", dots("#FFD3E5", 46, 8)) + neck(skin)
                + apron("#FFF8EC", at(0, 350, jolly_heart("#FF6F91"))) + pearls)
     behind = puff(circles(*(polar(160, a, 0, -6) + (48,) for a in (-112, -88, -62, 62, 88, 112))), hair)
-    return Chef(skin, "#FF8FBC", WHITE, behind, clothes, face, lollipop(), build=1.05)
+    return Chef(skin, "#FF8FBC", WHITE, behind, clothes, face, lollipop(), build=1.05,
+                relish=CHEEK, cheer=(CLAP, CLAP))
 
 
 def regular():
@@ -56,7 +57,8 @@ def regular():
 
     clothes = (body(WHITE, line("M74 200Q84 330 78 500", "#B9C2D8", 5) + fill(box(0, 470, 420, 70), "#3FA356"))
                + buttons(GOLD, (-44, 44), (310, 380)) + neckerchief(RED))
-    return Chef(skin, WHITE, WHITE, "", clothes, face, wooden_spoon())
+    return Chef(skin, WHITE, WHITE, "", clothes, face, wooden_spoon(),
+                greeting=THUMB_UP, cheer=(TA_DA, TA_DA))
 
 
 def crazy():
@@ -96,7 +98,8 @@ def crazy():
     clothes = coat + neck(skin) + at(0, 204, bow("#8BE04A", dots("#FF5E9A", 30, 7, 90)), turn=-10)
     return Chef(skin, "#F4FBFF", "#8E4FD0",
                 both_sides(solid(tuft, hair, 12, line("M150-130l50-4M150-60l56 18", lighter(hair), 7))), clothes, face,
-                flask(), build=.88)
+                flask(), build=.88,
+                greeting=IDEA, relish=THUMB_UP, cheer=(TA_DA, STRONG))
 
 
 def halloween():
@@ -125,7 +128,8 @@ def halloween():
             both_sides(outlined("M60 140L0 330V500H100Q110 300 60 140Z", "#FF8A24", 5))]
     clothes = body(cape, vest) + buttons(GOLD, (0,), (360, 420)) + at(0, 184, bat("#3A2F5C"), scale=1.15)
     return Chef(skin, cape, WHITE, collar, clothes, face,
-                tube("M0 56V-90", ORANGE, 12) + at(0, -150, ghost(), scale=1.6), build=.86)
+                tube("M0 56V-90", ORANGE, 12) + at(0, -150, ghost(), scale=1.6), build=.86,
+                greeting=TA_DA)
 
 
 def unicorn():
@@ -158,7 +162,8 @@ def unicorn():
 
     clothes = (body("#8FE6D0") + neck(skin)
                + apron("#FFE6F4", at(0, 384, rainbow(66, 15), both_sides(at(48, 4, cloud(), scale=.55)))))
-    return Chef(skin, "#8FE6D0", PINK, behind, clothes, face, wand(), build=.84)
+    return Chef(skin, "#8FE6D0", PINK, behind, clothes, face, wand(), build=.84,
+                relish=CHEEK, cheer=(HIP, VICTORY))
 
 
 def christmas():
@@ -182,7 +187,8 @@ def christmas():
 
     knit = [fill(box(0, 350, 420, 96), "#2F9455"), [at(x, 350, snowflake(), scale=.62) for x in (-120, -40, 40, 120)],
             [line("M-200 %d" % y + "l20-16l20 16" * 10, WHITE, 7) for y in (290, 428)]]
-    return Chef(skin, red, WHITE, "", body(red, knit), face, candy_cane(), build=1.14)
+    return Chef(skin, red, WHITE, "", body(red, knit), face, candy_cane(), build=1.14,
+                cheer=(HIP, HIP))
 
 
 def pirate():
@@ -213,7 +219,8 @@ def pirate():
                     [shirt, both_sides(tube("M78 140L62 500", GOLD, 10, 4)), outlined(box(0, 446, 420, 50), "#7A4A2A"),
                      tube(box(0, 446, 62, 52, 8), GOLD, 9, 4)])
                + neck(skin) + buttons(GOLD, (-104, 104), (300, 366)))
-    return Chef(skin, coat, WHITE, behind, clothes, face, at(0, -62, parrot()), build=.94)
+    return Chef(skin, coat, WHITE, behind, clothes, face, at(0, -62, parrot()), build=.94,
+                greeting=SALUTE, relish=HIP, cheer=(HIP, STRONG))
 
 
 def kawaii():
@@ -238,7 +245,8 @@ def kawaii():
     clothes = (body("#C9B2FA") + neck(skin) + apron("#D6F7E6", at(0, 372, rice_ball(), scale=1.15))
                + both_sides(solid("M0 180Q30 150 64 136Q108 156 96 196Q50 232 0 180Z", WHITE, 6))
                + at(0, 190, bow("#FF6F91"), scale=.6))
-    return Chef(skin, "#C9B2FA", WHITE, behind, clothes, face, dumpling_skewer(), build=.84)
+    return Chef(skin, "#C9B2FA", WHITE, behind, clothes, face, dumpling_skewer(), build=.84,
+                greeting=VICTORY, cheer=(CHEEK, CHEEK))
 
 
 def american():
@@ -263,7 +271,8 @@ def american():
     scarf = solid("M-92 142Q0 180 92 142Q74 226 0 276Q-74 226-92 142Z", "#2F62B8", 8,
                   [fill(star(x, y, 14), WHITE) for x, y in ((-48, 186), (0, 196), (48, 186), (0, 238))])
     clothes = body("#5B93DB") + apron(WHITE, stripes(RED, 56, 28)) + scarf
-    return Chef(skin, "#5B93DB", RED, "", clothes, face, at(0, -98, burger(), scale=1.7))
+    return Chef(skin, "#5B93DB", RED, "", clothes, face, at(0, -98, burger(), scale=1.7),
+                greeting=TIP_HAT, relish=HIP, cheer=(THUMB_UP, THUMB_UP))
 
 
 BOY_SKIN, BOY_SHIRT, BOY_CAP = "#E5A672", "#FFC93C", "#22B3A6"
@@ -289,7 +298,8 @@ def delivery_boy():
     collar = both_sides(solid("M0 190L56 134L96 152L60 222Z", BOY_CAP, 5))
     clothes = (body(BOY_SHIRT, [fill(box(0, 350, 420, 44), WHITE), fill(box(0, 350, 420, 22), RED)]) + neck(BOY_SKIN)
                + collar + buttons(WHITE, (0,), (232, 280)))
-    return Chef(BOY_SKIN, BOY_SHIRT, BOY_CAP, "", clothes, face, at(0, -20, pizza_slice([pepperoni()])))
+    return Chef(BOY_SKIN, BOY_SHIRT, BOY_CAP, "", clothes, face, at(0, -20, pizza_slice([pepperoni()])),
+                relish=THUMB_UP, cheer=(STRONG, STRONG))
 
 
 CAST = (sweet(), regular(), crazy(), halloween(), unicorn(), christmas(), pirate(), kawaii(), american(),

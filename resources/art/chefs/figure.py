@@ -143,6 +143,31 @@ def fist(skin):
     return solid(box(0, 0, 74, 68, 30), skin, 6) + line("M8-12H34M8 10H34", edge(skin), 4)
 
 
+def fist_with(skin, fingers):
+    """A fist with some `fingers`, given as strokes, stretched out."""
+    knuckles = line("M4-14H32M6 4H34M6 20H28", edge(skin), 4)
+    palm = box(0, 2, 72, 64, 28)
+    return (line(fingers, edge(skin), 35) + line(palm, edge(skin), 12) + line(fingers, skin, 23) + fill(palm, skin)
+            + knuckles)
+
+
+def thumb_up(skin):
+    return fist_with(skin, "M-20-10Q-26-40-18-60")
+
+
+def two_fingers(skin):
+    return fist_with(skin, "M-14-16L-28-76M12-16L22-78")
+
+
+def forefinger(skin):
+    return fist_with(skin, "M-22-16L-26-80M-26 10L-54-4")
+
+
+def flat_hand(skin):
+    shape = "M-32 28C-40-20-34-72-4-74C26-76 36-30 32 28Z"
+    return tube("M-22 6L-46-18", skin, 21, 6) + solid(shape, skin, 5, line("M-10-72V-34M12-68V-32", edge(skin), 4))
+
+
 def arm(sleeve, cuff, elbow, wrist, hand, shoulder=(104, 206)):
     """The arm on the picture's right. `hand` points up and is turned to continue the forearm."""
     reach = f"M{shoulder[0]} {shoulder[1]}Q{elbow[0]} {elbow[1]} {wrist[0]} {wrist[1]}"
@@ -153,6 +178,30 @@ def arm(sleeve, cuff, elbow, wrist, hand, shoulder=(104, 206)):
 
 def mirrored(*parts):
     return at(0, 0, *parts, scale=(-1, 1))
+
+
+@dataclass(frozen=True)
+class Gesture:
+    """What the arm on the picture's right does."""
+    elbow: tuple
+    wrist: tuple
+    hand: Callable
+    in_front: bool = False
+    """It lies over the body or the face."""
+
+
+WAVE = Gesture((250, 250), (268, 132), open_hand)
+TA_DA = Gesture((196, 330), (262, 258), open_hand)
+THUMB_UP = Gesture((262, 380), (270, 262), thumb_up)
+IDEA = Gesture((270, 250), (284, 150), forefinger)
+VICTORY = Gesture((246, 340), (268, 214), two_fingers)
+STRONG = Gesture((330, 270), (296, 140), fist)
+TUMMY = Gesture((296, 390), (116, 384), lambda skin: mirrored(open_hand(skin)), True)
+HIP = Gesture((350, 310), (214, 376), fist, True)
+CHEEK = Gesture((262, 420), (176, 206), open_hand, True)
+CLAP = Gesture((230, 440), (84, 346), flat_hand, True)
+SALUTE = Gesture((366, 170), (258, 22), flat_hand, True)
+TIP_HAT = Gesture((340, 150), (282, -52), fist, True)
 
 
 @dataclass
@@ -167,6 +216,9 @@ class Chef:
     """What the chef holds up, with the grip at its origin."""
     build: float = 1
     """How broad the body is."""
+    greeting: Gesture = WAVE
+    relish: Gesture = TUMMY
+    cheer: tuple = (WAVE, WAVE)
 
     def dressed(self):
         return at(0, 0, self.clothes, scale=(self.build, 1))
@@ -177,26 +229,27 @@ class Chef:
     def grip(self, thing):
         return at(-260, 190, thing, fist(self.skin), turn=-8)
 
-    def raised_arm(self):
-        return arm(self.sleeve, self.cuff, (250, 250), (268, 132), open_hand(self.skin))
+    def gesturing_arm(self, gesture):
+        """What is drawn behind the body, and what over it."""
+        shoulder = (146 * self.build, 226) if gesture.in_front else (104, 206)
+        limb = arm(self.sleeve, self.cuff, gesture.elbow, gesture.wrist, gesture.hand(self.skin), shoulder)
+        return ("", limb) if gesture.in_front else (limb, "")
 
     def portrait(self, mood):
         """Head and shoulders, without arms."""
         return self.behind + self.dressed() + self.face(mood)
 
     def posed(self, mood, snack=""):
-        """Waving with the prop in hand, rubbing the tummy over a `snack`, or cheering."""
+        """Greeting with the prop in hand, relishing a `snack`, or cheering."""
         tilt = {HAPPY: -3, YUMMY: 6, AMAZED: 0}[mood]
 
         def tilted(part):
             return at(0, 120, at(0, -120, part), turn=tilt)
 
-        if mood == HAPPY:
-            arms, hands = self.holding_arm() + self.raised_arm(), self.grip(self.prop)
-        elif mood == YUMMY:
-            rubbing = arm(self.sleeve, self.cuff, (296, 390), (116, 384), mirrored(open_hand(self.skin)),
-                          (146 * self.build, 226))
-            arms, hands = self.holding_arm(), self.grip(snack) + rubbing
+        if mood == AMAZED:
+            left = [mirrored(layer) for layer in self.gesturing_arm(self.cheer[0])]
+            right = self.gesturing_arm(self.cheer[1])
         else:
-            arms, hands = both_sides(self.raised_arm()), ""
-        return tilted(self.behind) + arms + self.dressed() + tilted(self.face(mood)) + hands
+            left = self.holding_arm(), self.grip(self.prop if mood == HAPPY else snack)
+            right = self.gesturing_arm(self.greeting if mood == HAPPY else self.relish)
+        return tilted(self.behind) + left[0] + right[0] + self.dressed() + tilted(self.face(mood)) + left[1] + right[1]
