@@ -36,6 +36,7 @@ int BackgroundTheme() {
 void GamePlayBackground::Describe(Engine::Fields& fields) {
   Component::Describe(fields);
   fields("backgroundMaterial", _backgroundMaterial);
+  fields("everydayThings", _everydayThings);
 }
 
 void GamePlayBackground::OnCreate() {
@@ -58,6 +59,7 @@ void GamePlayBackground::Tint(int theme) {
 void GamePlayBackground::Decorate(int theme) {
   const std::string path = fmt::format("Themes/{}/DecorationsOnTable/DecorationsOnTable", theme);
   Engine::Node* decorations = nullptr;
-  if (Game::Utils::TryInstantiateFromResources<Engine::Node>(path, &GetNode(), decorations))
-    decorations->SetAsFirstSibling();
+  if (!Game::Utils::TryInstantiateFromResources<Engine::Node>(path, &GetNode(), decorations)) return;
+  decorations->SetAsFirstSibling();
+  if (_everydayThings) _everydayThings->SetActive(false);
 }

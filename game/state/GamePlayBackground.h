@@ -16,4 +16,6 @@ class GamePlayBackground final : public Engine::Component {
   void Decorate(int theme);
 
   Engine::Material _backgroundMaterial;
+  /// What lies on the table as it was authored. It makes room for the decorations.
+  Engine::Ref<Engine::Node> _everydayThings;
 };

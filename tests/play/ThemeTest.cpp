@@ -13,9 +13,7 @@ using namespace Engine;
 
 Node* MakeTable(CharacterKind kind) {
   GameData::CharacterIndex = static_cast<int>(kind);
-  return Template::Parse(R"({"components": {"Image": {}, "GamePlayBackground": {}}, "children": [{"name": "Bowl"}]})",
-                         "table")
-      ->Instantiate();
+  return Template::Load("Kitchen/Table")->Instantiate();
 }
 
 Vec4 TintOf(const Node* table) { return table->Get<Image>()->GetMaterial().hslaAdjust; }
@@ -23,17 +21,19 @@ Vec4 TintOf(const Node* table) { return table->Get<Image>()->GetMaterial().hslaA
 TEST(Theme, TheTableIsTintedAndDecoratedExceptForTheRegularChef) {
   Testing::Play play;
   const Node* regular = MakeTable(CharacterKind::Regular);
-  EXPECT_EQ(TintOf(regular), Vec4(0));
-  EXPECT_EQ(regular->ChildCount(), 1);
+  const Vec4 authored = TintOf(regular);
+  ASSERT_EQ(regular->ChildCount(), 1);
+  EXPECT_TRUE(regular->Child(0)->IsActiveSelf());
 
   const Node* kawaii = MakeTable(CharacterKind::Kawaii);
   EXPECT_EQ(TintOf(kawaii), Vec4(0.4f, 0, -0.05f, 0));
   EXPECT_EQ(kawaii->Child(0)->Name(), "DecorationsOnTable");
+  EXPECT_FALSE(kawaii->Child(1)->IsActiveSelf());
 
   const Vec4 drawn = TintOf(MakeTable(CharacterKind::Random));
   for (int game = 0; game < 5; ++game) EXPECT_EQ(TintOf(MakeTable(CharacterKind::Random)), drawn);
 
-  EXPECT_EQ(TintOf(MakeTable(CharacterKind::MyPizzeria)), Vec4(0));
+  EXPECT_EQ(TintOf(MakeTable(CharacterKind::MyPizzeria)), authored);
   EXPECT_EQ(play.CountLogged("No case found for MyPizzeria"), 1);
   EXPECT_EQ(play.CountLogged("prefab is null for path[Themes/10/"), 1);
 }

@@ -115,12 +115,20 @@ STAGES = (
     dough_ball(),
 )
 
-# The near part of each stage is drawn again over the whisk, so that its wires dip in.
-NEAR_PART = "M-430 60Q-300 130-200 128T-100 132T0 134T100 132T200 128Q300 130 430 60V300H-430Z"
+# The near part of each stage is drawn again over the whisk, so that its wires dip in behind a wave.
+WAVE = "M-250 84Q-205 76-165 100Q-124 84-82 108Q-42 88 0 110Q42 88 82 108Q124 84 165 100Q205 76 250 84"
+NEAR_PART = WAVE + "H430V300H-430V84Z"
+
+
+def ripples(colour):
+    rings = "M-214 126Q-110 170 0 166T214 126M-130 184Q0 208 130 184"
+    return line(WAVE, darker(colour, .26), 6) + at(0, 11, shine(WAVE, 9, .85)) + line(rings, darker(colour, .14), 7) + at(0, 8, shine(rings, 5, .7))
+
 
 for number, stage in enumerate(STAGES, 1):
     in_bowl(f"Mixture/stage-{number}", stage)
-    in_bowl(f"Mixture/stage-{number}-near", clip(NEAR_PART, stage))
+    is_kneaded = number == len(STAGES)
+    in_bowl(f"Mixture/stage-{number}-near", clip(NEAR_PART, stage) + ("" if is_kneaded else ripples(DOUGH)))
 
 
 def whisk():

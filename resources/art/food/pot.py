@@ -42,6 +42,11 @@ def bowl_of(name, colour, emblem, pieces, count, scale, seed, contents=None):
             silhouette=silhouette(fill(ellipse(0, 0, 112, 30), WHITE), contents, front))
 
 
+def under_whole(whole, piece):
+    """Slices that look alike are named by the whole vegetable, which lies behind them."""
+    return whole + "".join(at(x, 4 - abs(x) / 6, piece, scale=.52, turn=x) for x in (-78, 78, -40, 40, 0))
+
+
 def emblem(whole, scale=.2):
     return at(0, 0, whole, scale=scale)
 
@@ -50,17 +55,24 @@ TEAL, SKY, SUN, ROSE, LIME = "#55CBC4", "#6DBDF7", "#FFD154", "#FF9EBE", "#9BD86
 MARSHMALLOWS = [produce.marshmallow(colour) for colour in ("#FFC2DA", "#FFF8F0", "#BFE6FF")]
 
 bowl_of("tomato", TEAL, emblem(produce.tomato()), [produce.tomato_slice()], 7, .95, 1)
-bowl_of("onion", SUN, emblem(produce.onion()), [produce.onion_slice()], 6, .8, 2)
+bowl_of("onion", SUN, emblem(produce.onion()), [produce.onion_slice()], 6, .8, 2,
+        under_whole(at(0, -38, produce.onion(), scale=.42), produce.onion_slice()))
 bowl_of("garlic", "#B692F2", emblem(produce.garlic(), .21), [produce.garlic_clove()], 8, .66, 3,
         at(0, -34, produce.garlic(), scale=.44) + "".join(at(x, -4, produce.garlic_clove(), scale=.56, turn=x / 2) for x in (-78, 78, -44, 46)))
 bowl_of("chili", LIME, emblem(produce.chili(), .18), [produce.chili_slice()], 10, .5, 4,
         at(0, -52, produce.chili(), scale=.46, turn=4) + "".join(at(x, 2 - abs(x) / 6, produce.chili_slice(), scale=.46, turn=x) for x in (-78, 78, -40, 40, 0)))
-bowl_of("pumpkin", "#A583E8", emblem(produce.pumpkin(), .17), [produce.pumpkin_slice()], 8, 1, 5)
-bowl_of("yam", TEAL, emblem(produce.yam(), .16), [produce.yam_slice()], 7, .85, 6)
-bowl_of("purpleyam", SUN, emblem(produce.purple_yam(), .16), [produce.purple_yam_slice()], 7, .8, 7)
-bowl_of("cabbage", LIME, emblem(produce.cabbage(), .19), [produce.cabbage_slice()], 6, .95, 8)
-bowl_of("beet", LIME, emblem(produce.beet(), .19), [produce.beet_slice()], 6, .85, 9)
-bowl_of("banana", SKY, emblem(produce.banana(), .17), [produce.banana_slice()], 9, .72, 10)
+bowl_of("pumpkin", "#A583E8", emblem(produce.pumpkin(), .17), [produce.pumpkin_slice()], 8, 1, 5,
+        under_whole(at(0, -44, produce.pumpkin(), scale=.42), produce.pumpkin_slice()))
+bowl_of("yam", TEAL, emblem(produce.yam(), .16), [produce.yam_slice()], 7, .85, 6,
+        under_whole(at(0, -48, produce.yam(), scale=(.44, .56), turn=-12), produce.yam_slice()))
+bowl_of("purpleyam", SUN, emblem(produce.purple_yam(), .16), [produce.purple_yam_slice()], 7, .8, 7,
+        under_whole(at(0, -48, produce.purple_yam(), scale=(.44, .56), turn=12), produce.purple_yam_slice()))
+bowl_of("cabbage", LIME, emblem(produce.cabbage(), .19), [produce.cabbage_slice()], 6, .95, 8,
+        under_whole(at(0, -42, produce.cabbage(), scale=.46), produce.cabbage_slice()))
+bowl_of("beet", LIME, emblem(produce.beet(), .19), [produce.beet_slice()], 6, .85, 9,
+        under_whole(at(-6, -34, produce.beet(), scale=.44, turn=112), produce.beet_slice()))
+bowl_of("banana", SKY, emblem(produce.banana(), .17), [produce.banana_slice()], 9, .72, 10,
+        under_whole(at(0, -58, produce.banana(), scale=.46), produce.banana_slice()))
 bowl_of("strawberry", TEAL, at(0, 0, produce.strawberry(), turn=90, scale=.2), [produce.strawberry_slice()], 8, .8, 11)
 bowl_of("spinach", ROSE, at(0, 0, produce.spinach_leaf(), turn=50, scale=.52), [produce.spinach_leaf()], 8, .95, 12)
 bowl_of("marshmallow", "#B692F2", emblem(MARSHMALLOWS[0], .52), MARSHMALLOWS, 9, .75, 13)

@@ -1,7 +1,8 @@
-"""What lies along the edges of each theme's table.
+"""What lies along the edges of the table: each theme's decorations, and the everyday things that they replace.
 
-A 4:3 screen shows the top and bottom strips, a 16:9 screen the inner column of each side, and a 20:9 screen the outer
-column too. The corners stay free for the buttons.
+Every screen shows the bunting and the two corners that have no button. A 16:9 screen adds the inner column of each
+side, and a 20:9 screen the outer column too. The bottom strip is for 4:3: it hangs from an anchor above the screen, and
+so slides out of sight as the screen gets lower.
 """
 import math
 
@@ -72,11 +73,11 @@ def checks(colour):
 
 
 def candy_stripes(colour):
-    return stripes(colour, 22, 56, 40, 420)
+    return stripes(colour, 22, 56, 40, 480)
 
 
 def printed(mark):
-    return lambda colour: "".join(at(x + row % 2 * 35, row * 62, fill(mark, colour)) for row in range(-5, 6) for x in range(-210, 211, 70))
+    return lambda colour: "".join(at(x + row % 2 * 35, row * 62, fill(mark, colour)) for row in range(-4, 5) for x in range(-350, 351, 70))
 
 
 POLKA_DOTS, STARS, HEARTS = printed(circle(0, 0, 11)), printed(star(0, 0, 16)), printed(heart(0, 0, 14))
@@ -103,35 +104,82 @@ TABLES = (
      (squeeze_bottle, american.baseball, american.popcorn, mustard_bottle, american.cowboy_hat, american.striped_star, american.milkshake, american.sheriff_star, american.football, american.pretzel)),
 )
 
-SIDE, STRIP = (340, 660), (1500, 130)
+CORNER, SIDE, BUNTING, STRIP = (520, 420), (340, 720), (2700, 110), (1200, 190)
 
 
-def side(napkin, things, direction):
-    """A napkin under five things. `direction` is 1 on the right of the table and -1 on its left."""
-    places = ((-78, -150, -8, 1.12), (-78, 130, 10, 1.12), (76, -10, 12, 1), (78, -220, -14, .8), (78, 210, -16, .8))
-    return at(direction * 50, 0, napkin, turn=direction * 4) \
-        + lift([at(direction * x, y, draw(), turn=turn, scale=scale) for draw, (x, y, turn, scale) in zip(things, places)])
+def corner(napkin, things, direction):
+    """A napkin pushed across a corner, under three things. `direction` is 1 at the top right and -1 at the bottom left."""
+    places = ((120, -66, 8, 1.45), (-62, -120, -14, 1.05), (178, 96, 14, 1))
+    return at(direction * 190, direction * -180, napkin, turn=24) \
+        + lift([at(direction * x, direction * y, draw(), turn=turn, scale=scale) for draw, (x, y, turn, scale) in zip(things, places)])
+
+
+def napkin(ground, pattern, ink):
+    shape = box(0, 0, 700, 500, 26)
+    hem = f'<g stroke-dasharray="16 14">{line(box(0, 0, 664, 464, 16), darker(ink, .18), 4, .7)}</g>'
+    return lift(fill(shape, ground)) + clip(shape, pattern(ink)) + hem + line(shape, darker(ink, .18), 5)
+
+
+def confetti(places, colours):
+    return [at(x, y, outlined(star(0, 0, 17) if i % 2 else circle(0, 0, 9), colours[i % 3], 2.5, darker(colours[i % 3], .25)), turn=x + y)
+            for i, (x, y) in enumerate(places)]
+
+
+def side(things, crumbs, direction):
+    """Two columns of loose things. `direction` is 1 on the right of the table and -1 on its left."""
+    places = ((-84, -110, -10, 1.1), (-78, 130, 12, 1.1), (68, 10, 12, 1), (64, 236, -16, .85))
+    return at(0, 0, crumbs, scale=(direction, direction)) \
+        + lift([at(direction * x, direction * y, draw(), turn=turn, scale=scale) for draw, (x, y, turn, scale) in zip(things, places)])
 
 
 def bunting(colours):
     def sag(x):
-        return -52 + 34 * math.cos(x / 700 * math.pi * 1.5) ** 2
-    cord = line(smooth([(x, sag(x)) for x in range(-700, 701, 35)], closed=False), "#A9835E", 4)
-    flags = [outlined(polygon([(x - 34, sag(x - 34)), (x + 34, sag(x + 34)), (x, sag(x) + 66)], 5), colours[i % 3], 3, darker(colours[i % 3], .25))
-             for i, x in enumerate(range(-651, 652, 93))]
+        return -62 + 44 * abs(math.sin(x / 540 * math.pi))
+    cord = line(smooth([(x, sag(x)) for x in range(-1350, 1351, 30)], closed=False), "#A9835E", 4)
+    flags = [outlined(polygon([(x - 35, sag(x - 35)), (x + 35, sag(x + 35)), (x, sag(x) + 66)], 5), colours[i % 3], 3, darker(colours[i % 3], .25))
+             + dots(WHITE, 7, (x, sag(x) + 20), opacity=.7) for i, x in enumerate(range(-1305, 1306, 90))]
     return lift(cord, flags)
 
 
-def strewn(things, colours):
-    confetti = [fill(circle(x, 26 * (-1) ** i, 7), colours[i % 3]) for i, x in enumerate(range(-660, 661, 110)) if i % 2 == 0]
-    return lift(confetti, [at(x, 8 * (-1) ** i, draw(), turn=16 * (-1) ** i, scale=.66) for i, (draw, x) in enumerate(zip(things, range(-550, 551, 220)))])
+def strewn(things):
+    return lift([at(x, 12 * (-1) ** i, draw(), turn=16 * (-1) ** i, scale=.9) for i, (draw, x) in enumerate(zip(things, range(-440, 441, 220)))])
+
+
+SIDE_CRUMBS = ((-110, 10), (-40, -230), (-120, 260), (70, -130), (96, 130), (-30, 30))
+STRIP_CRUMBS = tuple((x, 34 * (-1) ** i) for i, x in enumerate(range(-550, 551, 220)))
+
+
+def lay(folder, cloth, things, crumbs):
+    picture(f"{folder}/top-right", CORNER, corner(cloth, things[0:3], 1))
+    picture(f"{folder}/bottom-left", CORNER, corner(cloth, things[3:6], -1))
+    picture(f"{folder}/left", SIDE, side(things[6:8] + things[1:3], crumbs(SIDE_CRUMBS), -1))
+    picture(f"{folder}/right", SIDE, side(things[8:10] + things[4:6], crumbs(SIDE_CRUMBS), 1))
+    picture(f"{folder}/bottom", STRIP, [crumbs(STRIP_CRUMBS), strewn(things[6:] + things[1:2])])
 
 
 for theme, (ground, pattern, ink, colours, things) in enumerate(TABLES):
-    shape = box(0, 0, 340, 540, 20)
-    napkin = lift(fill(shape, ground)) + clip(shape, pattern(ink)) + line(shape, darker(ink, .18), 4)
     folder = f"Themes/{theme}/DecorationsOnTable"
-    picture(f"{folder}/left", SIDE, side(napkin, things[0:3] + things[6:8], -1))
-    picture(f"{folder}/right", SIDE, side(napkin, things[3:6] + things[8:10], 1))
-    picture(f"{folder}/top", STRIP, bunting(colours))
-    picture(f"{folder}/bottom", STRIP, strewn(things[4:], colours))
+    lay(folder, napkin(ground, pattern, ink), things, lambda places: lift(confetti(places, colours)))
+    picture(f"{folder}/top", BUNTING, bunting(colours), density=.75)
+
+
+def spilt_flour(places):
+    return [blur(7, fill(blob(x, y, 26, .35, seed=x), WHITE, .55)) + dots(WHITE, 3, *[(x + a, y + b) for a, b, _ in scatter(9, 40, x, 12)], opacity=.85)
+            for x, y in places]
+
+
+def pepper_mill():
+    waist = "M-17-22C-8 0-8 10-24 50Q0 64 24 50C8 10 8 0 17-22Z"
+    return small(waist, "#B9743F", shine("M-7 4Q-8 22-14 40", 4)) + ball(0, -62, 6, pantry.STEEL, 3) + ball(0, -38, 21, "#B9743F") \
+        + small(box(0, -18, 40, 9, 4), pantry.STEEL)
+
+
+def ears_of_wheat():
+    grains = [both_sides(at(2, y, outlined(droplet(0, -12, 7), "#F7C860", 2.5), turn=34)) for y in (8, -8, -24)]
+    ear = [tube("M0 62V-30", "#E8B850", 3, 2), outlined(droplet(0, -46, 7), "#F7C860", 2.5), grains[::-1]]
+    return "".join(at(0, 30, at(0, -30, ear), turn=turn) for turn in (-30, 30, 0)) + small(box(0, 32, 24, 11, 5), "#EE6A58")
+
+
+lay("Kitchen/Everyday", napkin("#FFF8EC", checks, "#F2705F"),
+    (shrunk(pantry.oil_bottle, .62), garden.basil, garden.cherry_tomatoes, classic.cheese_wedge, garden.olives, garden.mushroom,
+     pepper_mill, garden.basil, ears_of_wheat, classic.bow_pasta), spilt_flour)

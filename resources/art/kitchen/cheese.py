@@ -37,12 +37,22 @@ def wedge(theme):
 
 
 def wheel(theme):
-    """Half a waxed wheel, its cut face towards the grater."""
-    half = "M-104-64Q-104-82-84-82H40Q122-78 122 4Q122 86 40 90H-84Q-104 90-104 72Z"
-    face = "M-104-48Q-104-62-88-62H34Q98-58 98 4Q98 66 34 70H-88Q-104 70-104 56Z"
-    eyes = [fill(ellipse(x, y, r, r * .8), darker(theme.cheese, .17)) for x, y, r in
-            ((-62, -24, 15), (-8, 30, 19), (42, -18, 13), (-68, 40, 9), (-12, -34, 8), (58, 32, 8))]
-    return [plump(half, theme.rind, 8, 6, shine("M-70-72H10", 6)), plump(face, theme.cheese, 8, 5, [eyes, shine("M-88 6V-40", 8, .8)])]
+    """A waxed wheel, lying flat, with a wedge cut out of its near side."""
+    cheese, depth = theme.cheese, 76
+    top = "M0-40L-84-4A118 52 0 1 1 62 4Z"
+    flanks = [f"M-118-40A118 52 0 0 0-84-4v{depth}A118 52 0 0 1-118 {depth - 40}Z", f"M118-40A118 52 0 0 1 62 4v{depth}A118 52 0 0 0 118 {depth - 40}Z"]
+
+    def cut(x, y, colour, holes):
+        face = polygon([(0, -40), (x, y), (x, y + depth), (0, depth - 40)], 2)
+        return plump(face, colour, 0, 5, [fill(circle(*hole), darker(cheese, .26)) for hole in holes], edge(cheese))
+
+    return at(0, 6, [plump(flank, darker(theme.rind, .08), 6, 5, outline=edge(theme.rind)) for flank in flanks],
+              cut(-84, -4, cheese, ((-58, 14, 12), (-22, -4, 9), (-30, 30, 8), (-68, 48, 7))),
+              cut(62, 4, darker(cheese, .09), ((24, 6, 11), (46, 42, 9), (14, 34, 6))),
+              plump(top, lighter(mix(cheese, "#FFD95A", .25), .2), 0, 5,
+                    [line(ellipse(0, -40, 118, 52), theme.rind, 24), shine("M-74-54Q-54-68-20-70", 7, .9),
+                     fill(ellipse(44, -52, 15, 7) + ellipse(66, -30, 9, 5) + ellipse(-56, -36, 10, 5), darker(cheese, .2))], edge(theme.rind)),
+              scale=1.06)
 
 
 def bar(theme):

@@ -4,7 +4,7 @@ import random
 from kit import *
 from kitchen.outlines import PIZZA, SHAPES, around, outline, reach, ripple, spots
 
-RAW, RAW_SHADE, RAW_EDGE = "#FFF0CF", "#F3D9A6", "#D3A566"
+RAW, RAW_SHADE, RAW_EDGE = "#FFE7B3", "#F0CB86", "#C4904A"
 CRUST = "#F4BA68"
 
 # Rolling stretches a stage by GROWTH, in height and in width by turns; the next stage is drawn at the size reached.
@@ -28,7 +28,8 @@ def stage_size(shape, stage):
 def flour(shape, seed):
     patches = [fill(blob(x, y, 62, .3, seed=turn), "#FFFFFF", .5) for x, y, turn in spots(shape, 130, 7, seed, 150)]
     specks = [fill(circle(x, y, 2.5 + turn % 3), "#FFFFFF", .9) for x, y, turn in spots(shape, 60, 60, seed + 1, 24)]
-    pores = [fill(ellipse(x, y, 5, 3.5), RAW_SHADE) for x, y, _ in spots(shape, 80, 16, seed + 2, 90)]
+    pores = [at(x, y, fill(ellipse(1, 3, 11, 8), "#FFFAEA"), fill(ellipse(0, 0, 10, 7), RAW_SHADE), scale=.7 + turn / 450)
+             for x, y, turn in spots(shape, 80, 22, seed + 2, 90)]
     return [blur(16, patches), specks, pores]
 
 
@@ -43,7 +44,9 @@ def rolled(shape, stage):
         return ball + (reach(shape, degrees) - ball) * formed + lumps(degrees) * (.6 if shape != "Circle" else 1)
 
     sx, sy = stretch(stage)
-    inside = [at(0, 0, flour(shape, 4), scale=(sx, sy))]
+    body = around(radius, (sx, sy))
+    swell = [blur(20, line(body, "#EDBE72", 54, .6)), blur(30, fill(ellipse(-50 * sx, -70 * sy, 210 * sx, 190 * sy), "#FFF6DC", .8))]
+    inside = [swell, at(0, 0, flour(shape, 4), scale=(sx, sy))]
     if stage < 5:
         inside += [blur(14, fill(ellipse(-90 * sx, -110 * sy, 150 * sx, 110 * sy), "#FFFFFF", .7 - .14 * stage)),
                    at(0, 0, line("M40 190Q150 170 200 60M120 215Q185 190 215 140", RAW_SHADE, 13, 1 - stage / 5), scale=(sx, sy))]
@@ -52,10 +55,11 @@ def rolled(shape, stage):
                    for y in range(-170 + stage * 37 % 90, 220, 130)]
     if stage == LAST_STAGE:
         well = outline(shape, 42, 3, 2)
-        inside += [clip(well, fill(well, RAW_SHADE, .8), at(5, 8, fill(well, "#FFEDC6")), flour(shape, 4)), line(well, RAW_SHADE, 4)]
+        hollow = [fill(well, "#EBBF78"), blur(7, at(7, 12, fill(well, "#FFE9BA"))), flour(shape, 4)]
+        inside += [blur(5, at(-3, -4, line(outline(shape, 21), "#FFF8E2", 15, .9))), clip(well, hollow), line(well, "#E0B068", 4)]
     light = smooth([polar(radius(a) - 20 - 30 * (1 - done), a) for a in range(-66, -22, 4)], closed=False)
     inside.append(at(0, 0, shine(light, 11 / sx, .9), scale=(sx, sy)))
-    return plump(around(radius, (sx, sy)), RAW, 34 - 23 * done, 5, inside, RAW_EDGE, RAW_SHADE)
+    return plump(body, RAW, 34 - 23 * done, 6, inside, RAW_EDGE, RAW_SHADE)
 
 
 def baked(shape):

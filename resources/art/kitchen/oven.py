@@ -3,6 +3,7 @@ import math
 import random
 
 from common.buttons import ORANGE, PURPLE, WHITE, button
+from food.shapes import merged
 from food.toppings.panels import dish
 from kit import *
 
@@ -54,16 +55,17 @@ def wall():
               for a, out in ((a, 150 if a == 0 else 116) for a in range(-84, 85, 12))]
     stones += [plump(box(side * (MOUTH_WIDTH + 58), y, 116, 138, 16), STONE, 10, 6, outline="#B08A5C") for side in (-1, 1) for y in (324, 470)]
     everything_but_mouth = f"M-1400-800V800H1400V-800Z{MOUTH}"
-    return [clip(everything_but_mouth, fill(box(0, -100, 2720, 1400), MORTAR), bricks), lift(stones)]
+    return [clip(everything_but_mouth, clip(box(0, HEARTH - 700, 2800, 1400), fill(box(0, -100, 2720, 1400), MORTAR), bricks)),
+            both_sides(line(f"M{MOUTH_WIDTH + 20} {HEARTH}H1400", "#8E4A30", 8)), drop(stones)]
 
 
 def chamber():
-    rows = list(enumerate(range(-500, HEARTH, 130)))
-    joints = [line(f"M-960 {y}H960", "#4A1E14", 5, .3) for _, y in rows]
-    joints += [line(f"M{x + row % 2 * 120} {y}v130", "#4A1E14", 5, .3) for row, y in rows for x in range(-960, 960, 240)]
-    embers = radial((0, "#F59A3C"), (.6, "#C4532B"), (1, "#642719"), centre=(.5, .7), r=.7)
-    glow = [fill(circle(side * 780, 260, 330), radial((0, "#FFD25A", .9), (1, "#FF8A2E", 0))) for side in (-1, 1)]
-    return [fill(MOUTH, embers), clip(MOUTH, joints, glow)]
+    rows = list(enumerate(range(-520, 100, 104)))
+    joints = [line(f"M-960 {y + 190}Q0 {y - 190} 960 {y + 190}", "#4A1E14", 5, .35) for _, y in rows]
+    joints += [line(f"M{x} {y + 190 * (x / 960) ** 2:.0f}v104", "#4A1E14", 5, .35)
+               for row, y in rows for x in range(-960 + row % 2 * 110, 960, 220)]
+    embers = radial((0, "#E07A34"), (.6, "#B04726"), (1, "#642719"), centre=(.5, .7), r=.7)
+    return [fill(MOUTH, embers), clip(MOUTH, joints)]
 
 
 def arch():
@@ -73,9 +75,23 @@ def arch():
 
 
 def hearth():
-    slabs = [plump(box(x, HEARTH + 106, 326, 200, 18), mix("#E4D8C8", "#CDBEAC", x * 7 % 10 / 10), 9, 5, outline="#9C8B78")
-             for x in range(-1352, 1600, 338)]
-    return [fill(box(0, HEARTH + 120, 2720, 240), "#B5A490"), slabs, plump(box(0, 764, 2760, 28), "#B9743F", 8)]
+    """One paved floor runs from the front of the oven to the back of its chamber, and the tray lies on it."""
+    chance, slabs = random.Random(6), []
+
+    def on_floor(column, y):
+        return column * (300 + (y - HEARTH) * .13), y
+
+    edges = (-230, -140, -36, 84, 220, 372, HEARTH, 800)
+    for row, (far, near) in enumerate(zip(edges, edges[1:])):
+        for column in (i + row % 2 / 2 for i in range(-6, 6)):
+            corners = [on_floor(column + side, y) for side, y in ((.02, far + 5), (.98, far + 5), (.98, near - 5), (.02, near - 5))]
+            slabs.append(plump(polygon(corners, 16), mix("#F3E2C6", "#DFC7A4", chance.random()), 7, 4, outline="#A98A66"))
+    far_edge = f"M{-MOUTH_WIDTH} {SPRING}A{MOUTH_WIDTH} 460 0 0 1 {MOUTH_WIDTH} {SPRING}"
+    heat = fill(box(0, 200, 2720, 860), linear((0, "#A83A16", .8), (.5, "#F07A28", .55), (.82, "#FFA840", .22), (1, "#FFA840", 0)))
+    floor = clip(f"{far_edge}V{HEARTH}H1400V800H-1400V{HEARTH}H{-MOUTH_WIDTH}Z",
+                 fill(box(0, 280, 2720, 1040), "#B99C78"), slabs, heat, blur(18, line(far_edge, "#4A1508", 50, .6)))
+    glow = [fill(circle(side * 770, 280, 340), radial((0, "#FFE070", .85), (1, "#FF8A2E", 0))) for side in (-1, 1)]
+    return [floor, clip(MOUTH, glow)]
 
 
 def logs():
@@ -89,8 +105,16 @@ def fire():
 
 
 def smoke():
-    puff = radial((0, "#FFFFFF"), (.6, "#FFF6EC", .95), (.85, "#EBD9CE", .8), (1, "#E2CCC2", 0), centre=(.46, .43), r=.55)
-    return [fill(circle(x, y, r), puff) for x, y, r in ((-24, -42, 50), (36, -34, 46), (-56, 14, 52), (56, 16, 54), (2, 46, 50), (0, 0, 62))]
+    billows = [circle(*spot) for spot in ((-26, -46, 46), (36, -38, 42), (-66, 6, 44), (68, 12, 42), (-26, 52, 44), (30, 54, 42), (0, 0, 60))]
+    curls = line("M-52-14q-4-26 22-30M14 34q30 8 38-20M-40 40q12 16 30 10", "#EAD9D0", 3.5)
+    return merged(billows, "#FFFCF7", curls, 7, 2, "#E2CCC2")
+
+
+def steam():
+    def wisp(x, y, scale):
+        shape = "M0 100C-44 62-30 30-8 0C10-26 12-56-6-100C46-62 42-24 20 8C2 34-16 58 0 100Z"
+        return at(x, y, fill(shape, linear((0, WHITE, .75), (.4, WHITE, 1), (1, WHITE, .35))), scale=scale)
+    return [wisp(0, 0, 1.1), wisp(-66, 24, .72), wisp(62, 18, .8)]
 
 
 picture("PhaseTwo/Bar/bar", (60, 300), bar())
@@ -100,8 +124,9 @@ picture("PhaseTwo/Bar/question", (240, 240), mystery_dish())
 button("PhaseTwo/Bar/bake", ORANGE, at(0, 54, fill(FLAME, WHITE), at(2, -14, fill(FLAME, ORANGE), scale=.42), scale=.5))
 
 picture("PhaseTwo/pizza_pad", (1000, 1000), tray(), alone=True)
-picture("PhaseTwo/Oven/oven", OVEN, [chamber(), wall(), hearth()], density=.6)
+picture("PhaseTwo/Oven/oven", OVEN, [chamber(), hearth(), wall()], density=.6)
 picture("PhaseTwo/Oven/arch", OVEN, arch(), density=.6)
 picture("PhaseTwo/Oven/logs", (290, 150), logs())
 picture("PhaseTwo/Oven/fire", (200, 260), at(0, 120, fire()), pivot=(.5, .04))
-picture("PhaseTwo/Oven/smoke", (240, 220), smoke())
+picture("PhaseTwo/Oven/smoke", (240, 220), smoke(), density=2)
+picture("PhaseTwo/Oven/steam", (240, 240), steam())

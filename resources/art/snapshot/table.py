@@ -34,9 +34,9 @@ def table():
                     for i,
                     (x, y, t) in enumerate(scatter(70, 1300, 8, 170))
                     if math.hypot(x * 1.15, y * .68) > 640 and math.dist((x * 1.15, y * .68), GLASS) > 170)
-    garnish = lift(at(-640, 470, basil(), turn=-50, scale=1.3), at(-570, 540, basil(), turn=20),
+    garnish = lift(at(-560, 520, basil(), turn=-50, scale=1.3), at(-490, 590, basil(), turn=20),
                    at(610, 520, tomato(), scale=1.2), at(530, 620, basil(), turn=70, scale=1.1))
-    return cloth + light + confetti + garnish + at(-1040, 480, cutlery(), turn=-16, scale=.9) + at(*GLASS, lemonade())
+    return cloth + light + confetti + garnish + at(*GLASS, lemonade())
 
 
 def rosette():
@@ -68,6 +68,7 @@ def bite(radius, teeth, seed):
 
 
 picture("Snapshot/Table/table", (2700, 1560), table(), density=.6, alone=True)
+picture("Snapshot/cutlery", (420, 500), at(0, 0, cutlery(), turn=-16, scale=.9), density=.8)
 picture("Snapshot/rosette", (820, 840), rosette(), density=.8)
 picture("Snapshot/ribbon", (780, 200), ribbon())
 picture("Snapshot/cuts", (1100, 1100), cuts(), density=.8, alone=True)

@@ -7,19 +7,19 @@ RED, FIR, GOLD, GINGER, ICE = "#E8393F", "#35A055", "#FFCB33", "#C9803E", "#4F9A
 
 
 def snowflake(arm, colour, middle=""):
-    return around(6, line(arm, ICE, 12)) + around(6, line(arm, colour, 6)) + middle
+    return around(6, line(arm, "#2563B0", 15)) + around(6, line(arm, colour, 8)) + middle
 
 
 def fern_flake():
-    return snowflake("M0 0V-57M-13-50L0-38L13-50M-11-30L0-21L11-30", WHITE)
+    return snowflake("M0 0V-57M-13-50L0-38L13-50M-9-28L0-21L9-28", "#8FD8FF", dots(WHITE, 8, (0, 0)))
 
 
 def star_flake():
-    return snowflake("M0 0V-34L9-45L0-57L-9-45L0-34", "#C9EDFF", outlined(star(0, 0, 32, .58, 6, 1), WHITE, 3, ICE))
+    return snowflake("M0 0V-34L9-45L0-57L-9-45L0-34", "#5FC0FA", outlined(star(0, 0, 32, .58, 6, 1), WHITE, 3, ICE))
 
 
 def round_flake():
-    return snowflake("M0-20V-46M-11-36H11" + circle(0, -52, 4), "#E8DCFF", outlined(scalloped(0, 0, 19, 6), WHITE, 3, ICE) + dots("#9ED5F7", 8, (0, 0)))
+    return snowflake("M0-20V-46M-11-36H11" + circle(0, -52, 4), "#B9B0FF", outlined(scalloped(0, 0, 19, 6), WHITE, 3, ICE) + dots("#9ED5F7", 8, (0, 0)))
 
 
 def bauble(shape, colour, pattern):

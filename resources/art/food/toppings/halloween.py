@@ -68,7 +68,8 @@ def cobweb():
     threads = "".join("M0 0L{:.1f} {:.1f}".format(*polar(60, 45 * i)) for i in range(8))
     for r in (20, 36, 52):
         threads += "M{:.1f} {:.1f}".format(*polar(r, 0)) + "".join("Q{:.1f} {:.1f} {:.1f} {:.1f}".format(*polar(r * .76, 45 * i - 22), *polar(r, 45 * i)) for i in range(1, 9))
-    return line(threads, "#6F6596", 8) + line(threads, WHITE, 4)
+    return line(threads, "#3A2C58", 7.5) + line(threads, "#9A7FD9", 2.5) \
+        + at(22, 22, legs("#C2500F"), ball(0, 0, 34, PUMPKIN, 7), big_eyes(-2, 13, 12), scale=.46)
 
 
 def bone():
