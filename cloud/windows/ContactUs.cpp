@@ -11,6 +11,15 @@ namespace OrvikCore {
 namespace {
 
 constexpr Engine::Color HINT_COLOR{50 / 255.f, 50 / 255.f, 50 / 255.f, 128 / 255.f};
+constexpr const char* HINT_KEY = "contact_topic_hint";
+
+std::string Translated(const std::string& key) {
+  return LocalizationManager::Instance->GetLocalizedSentence(key).sentence;
+}
+
+bool IsRightToLeft() { return LocalizationManager::Instance->currentLanguage.isRTL; }
+
+std::string InShownOrder(const std::string& text) { return IsRightToLeft() ? RTLUtils::GetRTLText(text) : text; }
 
 }  // namespace
 
@@ -26,18 +35,19 @@ void ContactUs::OnFirstFrame() {
 }
 
 void ContactUs::LocalizeTopics() {
-  const LocalizationManager& localization = *LocalizationManager::Instance;
+  for (Engine::Text* label : _topicDropdown->GetNode().GetAllInChildren<Engine::Text>(/*includeInactive=*/true)) {
+    RTLUtils::Aligned(!IsRightToLeft(), label);
+  }
   std::vector<std::string> shown;
   for (const std::string& key : _topicDropdown->Options()) {
-    const std::string& topic = _topics.emplace_back(localization.GetLocalizedSentence(key).sentence);
-    shown.push_back(localization.currentLanguage.isRTL ? RTLUtils::GetRTLText(topic) : topic);
+    shown.push_back(InShownOrder(_topics.emplace_back(Translated(key))));
   }
   _topicDropdown->SetOptions(std::move(shown));
 }
 
 void ContactUs::ShowTopicHint() {
   Engine::Text& caption = *_topicDropdown->Caption();
-  caption.SetText("SELECT TOPIC");
+  caption.SetText(InShownOrder(Translated(HINT_KEY)));
   _originalTopicDropdownTextColor = caption.GetColor();
   caption.SetColor(HINT_COLOR);
 }
