@@ -67,6 +67,9 @@ class WebRequest final : public PendingRequest {
 
   ~WebRequest() override { curl_multi_remove_handle(_connections.get(), _transfer.get()); }
 
+  /// A redirect can make the form be sent again, so it must not lead to where anyone could listen.
+  void FollowOnlyEncryptedRedirects() { Set(CURLOPT_REDIR_PROTOCOLS_STR, "https"); }
+
   void SetUrlEncodedForm(const std::vector<FormField>& form) {
     std::string text;
     for (const FormField& field : form)
@@ -175,6 +178,7 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, const HttpOptions
 std::shared_ptr<HttpRequest> Http::Post(const std::string& url, const std::vector<FormField>& form) {
   if (!Url::IsWeb(url)) return RefuseAddress();
   const auto request = std::make_shared<WebRequest>(url, HttpOptions().maxBodyBytes);
+  request->FollowOnlyEncryptedRedirects();
   if (std::ranges::any_of(form, [](const FormField& field) { return field.fileName.has_value(); })) {
     request->SetMultipartForm(form);
   } else {

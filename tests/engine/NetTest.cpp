@@ -76,6 +76,7 @@ TEST(Http, GetsThroughRedirectsAndReportsFailures) {
   EXPECT_TRUE(Finish(Http::Get(RedirectTo(server, "/moved")))->Failed());
   EXPECT_TRUE(Finish(Http::Get("http://127.0.0.1:1/"))->Failed());
   EXPECT_TRUE(Finish(Http::Post("/api.php", {}))->Failed());
+  EXPECT_TRUE(Finish(Http::Post(RedirectTo(server, server.Url("/here")), {{"jwt", "secret"}}))->Failed());
 }
 
 TEST(Http, PostsFormsInBothEncodings) {
