@@ -37,6 +37,8 @@ class OrvikCloudManager final : public Engine::Singleton<OrvikCloudManager> {
 
   // The protocol.
 
+  /// The service's base address; empty when the game is played without one.
+  std::string GetHost() const { return _access.address; }
   /// Adds the app's fields to the object `data`, signs and posts it. A refused or failed request answers an empty text.
   void SendOperation(const std::string& op, Engine::Json data, OnReply<std::string> onResponse,
                      const SendOptions& options);
@@ -71,7 +73,6 @@ class OrvikCloudManager final : public Engine::Singleton<OrvikCloudManager> {
   void OnInstanceCreated() override;
   void OnFirstFrame() override { OnGameResume(); }
 
-  std::string GetHost() const { return _access.address; }
   static std::string GetJwtData(Engine::Json& data, const std::optional<std::string>& jwtPassphrase,
                                 bool shouldAddDeviceToken, bool shouldAddUserToken);
   static Engine::Routine SendRequest(std::string url, std::string jwtData, OnReply<std::string> onResponse);

@@ -14,7 +14,8 @@ namespace {
 
 using OrvikCloud::User;
 
-constexpr const char* PRIVACY_POLICY_URL = "https://orvikgames.example/privacy";
+constexpr const char* MAKERS_SITE = "https://orvikgames.example";
+constexpr const char* PRIVACY_POLICY_PATH = "/privacy";
 constexpr int STEPS_WITH_AN_ACCOUNT = 2;
 constexpr int STEPS_WITHOUT_AN_ACCOUNT = 3;
 
@@ -64,7 +65,11 @@ void ConnectDevices::OnClickOkButton() {
   Utils::SystemLogError("No case found for step[{}]", Engine::EnumName(_currentMode));
 }
 
-void ConnectDevices::OpenPrivacyPolicy() { Device::Phone::Current().GetIntents().OpenUrl(PRIVACY_POLICY_URL); }
+void ConnectDevices::OpenPrivacyPolicy() {
+  // The policy that holds is that of the service which is to keep the account.
+  const std::string host = Cloud().GetHost();
+  Device::Phone::Current().GetIntents().OpenUrl((host.empty() ? MAKERS_SITE : host) + PRIVACY_POLICY_PATH);
+}
 
 void ConnectDevices::OpenTermsOfUse() { WindowManager::Instance->OpenWindow("TermsOfUse"); }
 

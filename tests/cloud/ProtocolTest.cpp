@@ -128,6 +128,17 @@ TEST_F(CloudProtocol, TheStandInLocksAnAccountAfterFiveWrongPasswords) {
   EXPECT_EQ(ErrorOf("login", right, byDevice), "Too many login attempts");
 }
 
+TEST_F(CloudProtocol, TheStandInTakesNoTokenOfAnAccountAfterLoggingOut) {
+  EXPECT_EQ(ErrorOf("signup_link", {{"email", "dana@example.org"}, {"password", "margherita"}}), "");
+  const Json token = {{"user_token", User::GetUserToken()}};
+  const OrvikCloudManager::SendOptions asBefore{.jwtPassphrase = User::GetUserJwtPassphrase(),
+                                                .useExistingUserToken = false};
+  EXPECT_EQ(ErrorOf("send_manage_devices_email", token, asBefore), "");
+  User::Logout();
+  game.Settle();
+  EXPECT_EQ(ErrorOf("send_manage_devices_email", token, asBefore), "Unknown user");
+}
+
 TEST(CloudAccess, SpeaksPlainHttpOnlyToThisMachine) {
   setenv("PIZZERIA_PUBLIC_JWT_PASSPHRASE", "one", true);
   setenv("PIZZERIA_DEVICE_JWT_PASSPHRASE", "two", true);

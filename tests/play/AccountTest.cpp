@@ -21,7 +21,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 const std::string EMAIL = "dana@example.org";
-const std::string PASSWORD = "quattro-formaggi";
+// Long, because every page has to take all of it.
+const std::string PASSWORD = "quattro-formaggi" + std::string(120, '!');
 
 void FillIn(CloudPlay& game, const std::string& window, const std::string& password) {
   game.TapOnPage("MyAccount/Anonymous/Upper/" + window);
@@ -123,6 +124,8 @@ TEST_F(AccountPages, ResetAPasswordThroughTheMailedLink) {
   EXPECT_THAT(cloud.Mails(), IsEmpty());
 
   MakeAccountAndLogOut();
+  for (int guesses = 0; guesses < 5; ++guesses) Try(game, "SignIn", "marinara");
+  EXPECT_EQ(Try(game, "SignIn"), "Error: Unknown Error") << "The account is locked";
   OpenPasswordPage();
   game.Submit("Submit");
   EXPECT_EQ(game.TakeMessage(), sent);
@@ -190,7 +193,10 @@ TEST_F(AccountPages, TheWizardLeadsToAnAccountAndItsVideo) {
   EXPECT_EQ(dots(), "O..");
   game.Tap("Submit");
   game.Tap("Privacy");
-  EXPECT_THAT(game.opened, ElementsAre("https://orvikgames.example/privacy"));
+  EXPECT_THAT(game.opened, ElementsAre(cloud.Url() + "/privacy"));
+  const auto policy = Engine::Http::Get(game.opened.at(0));
+  game.Settle();
+  EXPECT_THAT(policy->Body(), HasSubstr("What stays on your device"));
   game.Fill("Email", EMAIL);
   game.Fill("Password", PASSWORD);
   EXPECT_THAT(game.Find("Password/Text")->Get<Engine::Text>()->GetText(), testing::Not(HasSubstr("formaggi")));

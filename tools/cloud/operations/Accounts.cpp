@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "tools/cloud/Crypto.h"
+#include "tools/cloud/Resources.h"
 #include "tools/cloud/Sessions.h"
 #include "tools/cloud/operations/Operations.h"
 
@@ -12,6 +16,7 @@ constexpr int64_t MAX_FAILED_LOGINS = 5;
 constexpr int64_t FAILED_LOGIN_MEMORY_SECONDS = 15 * 60;
 constexpr int64_t RESET_CODE_LIFE_SECONDS = 60 * 60;
 constexpr const char* RESET_PATH = "/reset-password";
+constexpr const char* PACKAGED_PRIVACY_POLICY = "data/OrvikCore/Text/privacy.txt";
 
 std::string EmailOf(const Call& call) {
   std::string email = call.Text("email");
@@ -39,6 +44,9 @@ Json SignIn(Service& service, int64_t user, int64_t device) {
 }
 
 Json SignupAnon(Service& service, const Call& call) {
+  // Logging out has no operation of its own: the device just asks for a new anonymous user.
+  service.database.Run("DELETE FROM sessions WHERE device = ? AND user IN (SELECT id FROM users WHERE email NOT NULL)",
+                       {call.device});
   return SignIn(service, service.database.Number("INSERT INTO users DEFAULT VALUES RETURNING id"), call.device);
 }
 
@@ -91,12 +99,23 @@ Json SendResetPasswordLink(Service& service, const Call& call) {
   return {};
 }
 
+std::string Html(const std::string& heading, const std::string& body) {
+  return fmt::format(
+      "<!doctype html><title>Orvik Games</title><body style='font-family: sans-serif; max-width: 40em; margin: auto; "
+      "padding: 1em; white-space: pre-line'><h1>{}</h1>{}",
+      heading, body);
+}
+
+std::string PrivacyPage(Service&, const std::map<std::string, std::string>&) {
+  std::ostringstream policy;
+  policy << std::ifstream(ResourceFolder() / PACKAGED_PRIVACY_POLICY).rdbuf();
+  return Html("Privacy policy", policy.str());
+}
+
 /// The page that the mailed link leads to. Its form posts back to the same address, which keeps the code.
 std::string ResetPasswordPage(Service& service, const std::map<std::string, std::string>& fields) {
   const auto field = [&](const char* key) { return fields.contains(key) ? fields.at(key) : ""; };
-  const auto page = [](const std::string& body) {
-    return "<!doctype html><title>Orvik Games</title><h1>Choose a new password</h1>" + body;
-  };
+  const auto page = [](const std::string& body) { return Html("Choose a new password", body); };
 
   const auto reset =
       service.database.First("SELECT user FROM password_resets WHERE code = ? AND time > unixepoch() - ?",
@@ -109,6 +128,9 @@ std::string ResetPasswordPage(Service& service, const std::map<std::string, std:
   }
   SetPassword(service, reset->Number(0), field("password"));
   service.database.Run("DELETE FROM password_resets WHERE user = ?", {reset->Number(0)});
+  // Whoever forgot a password has usually guessed until the account was locked.
+  service.database.Run("DELETE FROM failed_logins WHERE email = (SELECT email FROM users WHERE id = ?)",
+                       {reset->Number(0)});
   return page("<p>Your password has been changed.");
 }
 
@@ -120,6 +142,7 @@ void AddAccounts(Service& service) {
   service.Add("signup_link", Signer::User, SignupLink);
   service.Add("send_reset_password_link", Signer::User, SendResetPasswordLink);
   service.pages[RESET_PATH] = ResetPasswordPage;
+  service.pages["/privacy"] = PrivacyPage;
 }
 
 }  // namespace StandIn

@@ -48,7 +48,7 @@ Json SendManageDevicesEmail(Service& service, const Call& call) {
 
   service.mailbox.Send({.to = account->Text(0),
                         .subject = "Your devices",
-                        .body = fmt::format("These devices have signed in to your account:\n\n{}\n"
+                        .body = fmt::format("These devices are signed in to your account:\n\n{}\n"
                                             "To add one, open the parents' area on it and choose \"Sign in\".\n"
                                             "To remove one, choose \"Log out\" there.",
                                             ListDevices(service, call.user))});
