@@ -80,13 +80,13 @@ class Campaign final {
 
   /// The link pops up by itself after a game; the other two lead to catalogue pages.
   Json ForSessionEnd() const {
-    Json link = PictureCreative(5, "BottomRight", 1, "news", "read");
+    Json link = PictureCreative(5, "BottomRight", 2, "news", "read");
     link.update({{"url", "https://www.orvikgames.example/news"},
                  {"showPopupFirst", true},
                  {"autoPopSources", Json::array({"GamePlay"})},
                  {"autoPopCooldown", MINUTE}});
     return {Item("CustomUrl", link), Item("CrossPromotion", GameCreative(6, "BottomLeft", 2, {ROBOT, OWL})),
-            Item("BundleCrossPromotion", BundleCreative(7, "BottomRight", 2))};
+            Item("BundleCrossPromotion", BundleCreative(7, "BottomRight", 1))};
   }
 
   static Json Widget(int id, const char* corner, int slot) {
