@@ -11,7 +11,7 @@ def floor(sample_width):
         base, pattern = draw()
         copies = (at(x, y, pattern) for x in (-SIDE, 0, SIDE) for y in (-SIDE, 0, SIDE))
         body = fill(box(0, 0, 2 * SIDE, 2 * SIDE), base) + "".join(copies)
-        picture(f"BackgroundMaker/Floors/{draw.__name__}", (SIDE, SIDE), body, alone=True)
+        picture(f"BackgroundMaker/Floors/{draw.__name__}", (SIDE, SIDE), body, density=.75, alone=True)
         swatch(f"floor_{draw.__name__}", body, 0, 0, sample_width)
         return draw
     return declare

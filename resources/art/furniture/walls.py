@@ -17,7 +17,7 @@ def wall(cell, x, y, width):
         paper, pattern = draw()
         body = (fill(box(0, 0, 3 * WIDTH, HEIGHT + 4), paper)
                 + "".join(at(side, 0, pattern) for side in (-WIDTH, WIDTH, 0)))
-        picture(f"BackgroundMaker/Walls/{draw.__name__}", (WIDTH, HEIGHT), body, alone=True)
+        picture(f"BackgroundMaker/Walls/{draw.__name__}", (WIDTH, HEIGHT), body, density=.875, alone=True)
         cell(f"wall_{draw.__name__}", body, x, y, width)
         return draw
     return declare
