@@ -108,15 +108,18 @@ void Batcher::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
 Batch& Batcher::BatchFor(const BatchState& state, const Rect& bounds) {
   std::vector<Batch>& batches = *_into;
   Batch* found = nullptr;
-  for (size_t back = 1; back <= std::min(batches.size(), BATCHES_SEARCHED) && !found; ++back) {
-    Batch& batch = batches[batches.size() - back];
+  size_t place = batches.size();
+  for (; place > 0 && batches.size() - place < BATCHES_SEARCHED && !found; --place) {
+    Batch& batch = batches[place - 1];
     if (batch.state == state) {
       found = &batch;
     } else if (std::ranges::any_of(batch.covered, [&](const Rect& box) { return box.Overlaps(bounds); })) {
       break;
     }
   }
-  if (!found) found = &batches.emplace_back(Batch{state});
+  // A new batch goes as far back as it may. In a row of tiles that each have a texture of their own, the badges that
+  // lie over them can then still share one call.
+  if (!found) found = &*batches.insert(batches.begin() + static_cast<std::ptrdiff_t>(place), Batch{state});
 
   if (found->covered.size() < BOXES_KEPT) {
     found->covered.push_back(bounds);
