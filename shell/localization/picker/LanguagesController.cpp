@@ -1,6 +1,7 @@
 #include "shell/localization/picker/LanguagesController.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/render/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "framework/utils/Screen.h"
@@ -15,6 +16,8 @@ namespace Tween = Engine::Tween;
 constexpr float OPENING_SECONDS = 0.4f;
 constexpr float X_BUTTON_SCALE = 0.7f;
 constexpr int PORTRAIT_COLUMNS = 4;
+/// What the title and the tiles take up then.
+const Engine::Vec2 PORTRAIT_AREA{1040, 1380};
 
 bool IsCurrent(const Country& country) { return country == LocalizationManager::instance->currentCountry; }
 
@@ -37,6 +40,10 @@ void LanguagesController::Describe(Engine::Fields& fields) {
 }
 
 void LanguagesController::OnCreate() {
+  if (!Utils::IsLandscape()) {
+    GetNode().Get<Engine::CanvasScaler>()->SetReferenceResolution(PORTRAIT_AREA);
+    _flagsContainer->Get<Engine::GridLayoutGroup>()->SetColumns(PORTRAIT_COLUMNS);
+  }
   FlagCubeController::OnTapLanguage.Subscribe(this, &LanguagesController::OnTapFlag);
   // Otherwise the back key would act on the scene underneath, and ask whether to leave the app.
   WindowManager::OnBackButtonAction.Subscribe(this, &LanguagesController::OnBackButton);
@@ -52,7 +59,6 @@ bool LanguagesController::OnBackButton() {
 }
 
 void LanguagesController::OnFirstFrame() {
-  if (!Utils::IsLandscape()) _flagsContainer->Get<Engine::GridLayoutGroup>()->SetColumns(PORTRAIT_COLUMNS);
   FillAllFlags();
   AnimatePopIn(_flagsContainer, 0, OPENING_SECONDS, 0, 1);
   const Tween::Options fade{.time = OPENING_SECONDS, .ease = Engine::Ease::Linear};
