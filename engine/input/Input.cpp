@@ -23,7 +23,7 @@ struct Contact {
 
 struct State {
   std::deque<Sent> sent;
-  std::vector<std::function<void()>> sentOthers;
+  std::vector<std::function<void()>> sentBeforeTouches, sentOthers;
   std::vector<Contact> contacts;
   std::vector<Touch> touches;
   std::optional<int> primary;
@@ -68,6 +68,11 @@ void Publish() {
   }
 }
 
+/// What was typed before a touch belongs to the field from which that touch may take the keyboard.
+void SendTyping(std::function<void()> deliver) {
+  (state.sent.empty() ? state.sentBeforeTouches : state.sentOthers).push_back(std::move(deliver));
+}
+
 }  // namespace
 
 const std::vector<Touch>& Input::Touches() { return state.touches; }
@@ -92,11 +97,11 @@ void Input::SendBack() {
 }
 
 void Input::SendText(std::string text) {
-  state.sentOthers.emplace_back([text = std::move(text)] { OnText(text); });
+  SendTyping([text = std::move(text)] { OnText(text); });
 }
 
 void Input::SendKey(Key key) {
-  state.sentOthers.emplace_back([key] { OnKey(key); });
+  SendTyping([key] { OnKey(key); });
 }
 
 void Input::ReleaseAllFingers() {
@@ -107,6 +112,7 @@ void Input::ReleaseAllFingers() {
 }
 
 void Input::Process() {
+  for (const auto& deliver : std::exchange(state.sentBeforeTouches, {})) deliver();
   while (!state.sent.empty() && TakeIn(state.sent.front())) state.sent.pop_front();
   Publish();
 

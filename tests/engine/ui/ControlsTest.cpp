@@ -180,7 +180,9 @@ TEST_F(Controls, FieldsPassTheKeyboardOnAndHidePasswords) {
   EXPECT_EQ(password.GetText(), "pä");
   EXPECT_EQ(password.GetNode().Find("Label")->Get<Text>()->GetText(), "••");
 
+  Input::SendText("!");
   Tap(Vec2(10, 10));
+  EXPECT_EQ(password.GetText(), "pä!") << "What is typed just before the press still arrives.";
   EXPECT_EQ(InputField::Focused(), nullptr);
   password.Focus();
   password.GetNode().Destroy();
