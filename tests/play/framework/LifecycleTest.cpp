@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "cloud/Catalogue.h"
 #include "engine/core/Application.h"
 #include "engine/storage/Files.h"
 #include "framework/files/AndroidFileManager.h"
@@ -66,7 +65,6 @@ TEST_F(Lifecycle, FocusIsIgnoredWhileBootingAndWhileAKeychainChangeSpreads) {
 TEST_F(Lifecycle, GoingToTheBackgroundAndBackSendsOneRowEachAtOnce) {
   Testing::CloudService service;
   CloudPlay game;
-  OrvikCloud::Catalogue::ShouldSendAnalyticsEvents = [] { return true; };
   for (const bool isPaused : {true, false}) {
     game.GetRuntime().SetPaused(isPaused);
     game.Settle();

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "cloud/Catalogue.h"
 #include "device/desktop/DeviceFolder.h"
 #include "library/store/Rating.h"
 #include "library/store/StoreLinks.h"
@@ -15,11 +14,10 @@ using testing::EndsWith;
 using Store = GameSettings::AndroidStoreType;
 
 struct Rating : testing::Test {
-  Rating() {
-    OrvikCloud::Catalogue::ShouldSendAnalyticsEvents = [] { return true; };
-    OrvikCloud::Catalogue::IsGameInReview = [this] { return isInReview; };
+  void LeaveReview() {
+    service.SetFields("get_library", {{"is_game_in_review", "0"}});
+    game.StayAway(1801);
   }
-
   static void BuildFor(Store store) {
     Engine::FromJson(R"({"settings": {"androidStore": ")" + Engine::EnumName(store) + R"("}})",
                      *SettingsManager::Instance);
@@ -30,9 +28,8 @@ struct Rating : testing::Test {
     game.Settle();
   }
 
-  bool isInReview = true;
   std::vector<bool> reports;
-  Testing::CloudService service;
+  Testing::CloudService service{{"--in-review"}};
   Testing::TemporaryFolder device;
   Testing::CloudPlay game{{.device = device.Path()}};
 };
@@ -76,7 +73,7 @@ TEST_F(Rating, OpensTheStorePageUnlessTheReviewSheetWorks) {
 }
 
 TEST_F(Rating, OutsideReviewTheWindowAsksBehindTheGate) {
-  isInReview = false;
+  LeaveReview();
   Rate(true);
   game.Back();
   game.Wait(0.6);

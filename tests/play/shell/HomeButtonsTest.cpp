@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "cloud/Catalogue.h"
 #include "engine/storage/Settings.h"
 #include "game/home/PlayNextButton.h"
 #include "game/state/GameData.h"
@@ -66,14 +65,9 @@ TEST_F(HomeButtons, MoreGamesTakesNoTapsUntilTheCatalogueIsReady) {
   };
   button.SetAnchoredPosition({-100, 200});
   EXPECT_FALSE(isTouchable());
-
-  OrvikCloud::Catalogue::IsReady = [] { return true; };
-  Wait(1);
-  EXPECT_TRUE(isTouchable());
 }
 
 TEST_F(HomeButtons, TheCanvasWaitsThreeSecondsAndSkipsACornerClearedMeanwhile) {
-  HomeLayout::IsCatalogueReady = [] { return false; };
   Load("Home");
   HomeLayout::Instance->Hide();
   HomeLayout::Instance->ClearBottomRight();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tools/cloud/Resources.h"
 #include "tools/cloud/operations/Operations.h"
 
