@@ -26,6 +26,7 @@ void EndSessionDataManager::OnInstanceCreated() {
 }
 
 void EndSessionDataManager::OnEndSessionData(const std::string& dataString) {
+  if (!EndSessionLayout::Instance) return Utils::SystemLogError("EndSessionLayout.Instance == null");
   const auto models = dataString.empty() ? std::nullopt : Serializable::EndSessionParser::Parse(dataString);
   if (models && !models->empty()) return ShowCardsModels(*models);
   if (auto* carousel = CurrentCarousel()) carousel->InitDefault();
