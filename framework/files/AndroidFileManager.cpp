@@ -1,5 +1,7 @@
 #include "framework/files/AndroidFileManager.h"
 
+#include <future>
+
 #include "device/Phone.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Settings.h"
@@ -16,6 +18,9 @@ using Utils::SystemLogError;
 /// An app that has elected itself leaves this empty file, by which the others know it.
 constexpr const char* MARKER = "exists.txt";
 constexpr int JPEG_QUALITY = 85;
+/// A picture that is loaded in the background arrives this long after its file, however quick the machine, so that runs
+/// repeat. It is about what decoding a large one takes.
+constexpr float DECODE_SECONDS = 0.05f;
 
 FileProvider& Provider() { return Device::Phone::Current().GetFileProvider(); }
 
@@ -201,8 +206,14 @@ Engine::Routine AndroidFileManager::LoadOwnTexture(std::string path, TextureCall
   const std::string uri = "file://" + path;
   const auto request = Engine::Http::Get(uri, {.allowLocalFile = true});
   co_await Engine::Until([&request] { return request->IsDone(); });
-  if (request->Failed()) SystemLogError("GetTexture2DAsync: error[{}] uri[{}]", request->Error(), uri);
-  onGetTextureAction(request->Failed() ? nullptr : Engine::Texture::Decode(request->Body()));
+  if (request->Failed()) {
+    SystemLogError("GetTexture2DAsync: error[{}] uri[{}]", request->Error(), uri);
+    co_return onGetTextureAction(nullptr);
+  }
+  auto decoding = std::async(std::launch::async, [bytes = request->Body()] { return Engine::DecodeImage(bytes); });
+  co_await Engine::Seconds(DECODE_SECONDS);
+  auto pixels = decoding.get();
+  onGetTextureAction(pixels ? Engine::Texture::Create(std::move(*pixels)) : nullptr);
 }
 
 Engine::Routine AndroidFileManager::LoadExternalTexture(Device::ContentUri uri, TextureCallback onGetTextureAction) {
