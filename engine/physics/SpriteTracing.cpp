@@ -10,9 +10,12 @@ extern "C" {
 #include <glm/common.hpp>
 #include <map>
 
+#include "engine/assets/Resources.h"
+
 namespace Engine {
 namespace {
 
+// tools/bake/atlas.py makes the same grid.
 constexpr int CELLS = 48;
 constexpr double TOLERANCE_CELLS = 0.6;
 // Soft shadows stay outside.
@@ -34,6 +37,27 @@ Grid SolidCells(const Pixels& pixels) {
       }
     }
   }
+  return grid;
+}
+
+/// The grids that were baked for a sticker sheet, by sprite name.
+struct Silhouettes {
+  std::map<std::string, std::string> sprites;
+
+  void Describe(Fields& fields) { fields("sprites", sprites); }
+};
+
+/// Without a baked grid, the sprite's whole page has to be decoded.
+Grid SolidCells(const Sprite& sprite) {
+  static std::map<std::string, Silhouettes> folders;
+  const std::string folder = sprite.path.substr(0, sprite.path.size() - sprite.name.size());
+  if (!folders.contains(folder)) {
+    FromJson(Resources::ReadFile("pictures/" + folder + "silhouettes.json").value_or("{}"), folders[folder]);
+  }
+  const std::string& baked = folders[folder].sprites[sprite.name];
+  if (baked.size() != size_t{CELLS} * CELLS) return SolidCells(sprite.ReadPixels());
+  Grid grid{};
+  for (int cell = 0; cell < CELLS * CELLS; ++cell) grid[cell / CELLS + 1][cell % CELLS + 1] = baked[cell] == '1';
   return grid;
 }
 
@@ -65,8 +89,7 @@ float SignedArea(const Path& path) {
   return area / 2;
 }
 
-std::vector<Path> Trace(const Pixels& pixels) {
-  Grid grid = SolidCells(pixels);
+std::vector<Path> Trace(Grid grid) {
   const auto free = [](cpPolylineSet* set) { cpPolylineSetFree(set, cpTrue); };
   const std::unique_ptr<cpPolylineSet, decltype(free)> lines(cpPolylineSetNew());
   cpMarchSoft(cpBBNew(0, 0, CELLS + 1, CELLS + 1), CELLS + 2, CELLS + 2, 0.5, CollectSegment, lines.get(), SampleCell,
@@ -84,9 +107,9 @@ std::vector<Path> Trace(const Pixels& pixels) {
 }  // namespace
 
 std::vector<Path> TraceSprite(const Sprite& sprite) {
-  if (sprite.path.empty()) return Trace(sprite.ReadPixels());
+  if (sprite.path.empty()) return Trace(SolidCells(sprite.ReadPixels()));
   static std::map<std::string, std::vector<Path>> traced;
-  if (!traced.contains(sprite.path)) traced[sprite.path] = Trace(sprite.ReadPixels());
+  if (!traced.contains(sprite.path)) traced[sprite.path] = Trace(SolidCells(sprite));
   return traced[sprite.path];
 }
 

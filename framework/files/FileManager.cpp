@@ -157,10 +157,18 @@ void FileManager::SaveTexture(const std::string& name, const TexturePtr& texture
 }
 
 void FileManager::SaveTexture(const std::string& name, const std::string& bytes) {
-  if (!HasBytes(name, bytes) || !HasName(name) || !IsNew(name, TextureExists(name))) return;
+  if (HasBytes(name, bytes) && HasName(name) && IsNew(name, TextureExists(name))) WriteTexture(name, bytes);
+}
+
+void FileManager::ReplaceTexture(const std::string& name, const TexturePtr& texture) {
+  if (HasTexture(name, texture) && HasName(name)) WriteTexture(name, Engine::EncodePng(texture->GetPixels()));
+}
+
+void FileManager::WriteTexture(const std::string& name, const std::string& bytes) {
   const std::string path = GetTexturePathFromName(name);
   if (path.empty() || !FileAccess::Write("SaveTexture", path, bytes)) return;
   _cachedFileExistsCheck.erase(path);
+  _cachedTextures.erase(name);
   SetListed(name, true);
 }
 

@@ -26,6 +26,8 @@ class FileManager final : public Engine::Singleton<FileManager>, public SharedFo
   bool TextureExists(const std::string& name);
   void SaveTexture(const std::string& name, const Engine::TexturePtr& texture);
   void SaveTexture(const std::string& name, const std::string& bytes);
+  /// Unlike saving, overwrites in one step, so that a crash leaves the old picture or the new one.
+  void ReplaceTexture(const std::string& name, const Engine::TexturePtr& texture);
   bool DeleteTexture(const std::string& name, bool logErrorIfNotExist);
   const std::vector<std::string>& GetFilesList() const { return _nameList.list; }
 
@@ -73,6 +75,7 @@ class FileManager final : public Engine::Singleton<FileManager>, public SharedFo
   void OnActiveSceneChanged() { ClearCachedTextures(); }
   void ClearCachedTextures();
 
+  void WriteTexture(const std::string& name, const std::string& bytes);
   void LoadFilesList();
   void SaveFileNamesToSettingStore() const;
   /// Takes a copy, since a caller may name an element of the list.

@@ -40,6 +40,7 @@ class Video:
 
 
 PICTURES, FILES, VIDEOS = {}, {}, {}
+STICKER_SHEETS = set()
 
 
 def document(size, body):
@@ -62,6 +63,14 @@ def picture(path, size, body, pivot=(.5, .5), border=None, density=1, alone=Fals
     gives it a texture of its own, as tiled pictures and textures of meshes need.
     """
     _declare(PICTURES, Picture(path, size, document(size, body), pivot, border, density, alone))
+
+
+def sticker_sheet(folder):
+    """Declares that the sprites of `folder` are shown mixed, by the hundred, and touched by their outlines.
+
+    They get large pages, which keeps the draw calls few, and their silhouettes are baked, so that tracing decodes nothing.
+    """
+    STICKER_SHEETS.add(folder)
 
 
 def picture_file(path, size, body, density=1):

@@ -8,8 +8,12 @@ from sources import rasterise
 
 # Pages are small so that a scene holds little of what it does not show.
 PAGE = 1024
-LARGEST_SHARED = 500
+STICKER_PAGE = 2816
+# A picture with more than this share of a page's area gets a texture of its own.
+LARGEST_SHARED = (500 / 1024) ** 2
 GAP = 2
+# As in engine/physics/SpriteTracing.cpp.
+CELLS, SOLID_ALPHA = 48, 110
 
 
 def _trim(picture, image):
@@ -20,14 +24,14 @@ def _trim(picture, image):
     return max(0, left - 1), max(0, top - 1), min(image.width, right + 1), min(image.height, bottom + 1)
 
 
-def _shelve(sizes):
+def _shelve(sizes, side):
     """Gives pages as lists of (key, x, y), tallest pictures first."""
-    pages, x, y, shelf = [], PAGE, PAGE, 0
+    pages, x, y, shelf = [], side, side, 0
     for key, (w, h) in sorted(sizes.items(), key=lambda item: (-item[1][1], item[0])):
         w, h = w + 2 * GAP, h + 2 * GAP
-        if x + w > PAGE:
+        if x + w > side:
             x, y, shelf = 0, y + shelf, h
-        if y + h > PAGE:
+        if y + h > side:
             pages.append([])
             x, y, shelf = 0, 0, h
         pages[-1].append((key, x + GAP, y + GAP))
@@ -48,23 +52,33 @@ def _compose(placed, cuts):
     return page
 
 
-def bake_atlas(out, pictures):
-    cuts, sprites, shared, pages = {}, {}, {}, []
+def _silhouette(image):
+    """A "1" for each cell of a grid over the picture that holds anything solid, in rows from the bottom."""
+    solid = numpy.asarray(image.getchannel("A"))[::-1] >= SOLID_ALPHA
+    rows, columns = ([slice(i * n // CELLS, -(-(i + 1) * n // CELLS)) for i in range(CELLS)] for n in solid.shape)
+    return "".join("1" if solid[row, column].any() else "0" for row in rows for column in columns)
+
+
+def bake_atlas(out, pictures, is_sticker_sheet):
+    cuts, sprites, shared, pages, silhouettes = {}, {}, {}, [], {}
+    side = STICKER_PAGE if is_sticker_sheet else PAGE
     for picture in pictures:
         name = picture.path.rpartition("/")[2]
         image = rasterise(picture.path, picture.svg, picture.size, picture.density)
+        if is_sticker_sheet:
+            silhouettes[name] = _silhouette(image)
         bounds = _trim(picture, image)
         cuts[name] = image.crop(bounds)
         sprites[name] = {"size": picture.size, "pixels": image.size, "pivot": picture.pivot,
                          "offset": (bounds[0], image.height - bounds[3]), "border": picture.border or (0, 0, 0, 0)}
         w, h = cuts[name].size
-        if picture.alone or w * h > LARGEST_SHARED ** 2 or max(w, h) > PAGE - 2 * GAP:
+        if picture.alone or w * h > LARGEST_SHARED * side ** 2 or max(w, h) > side - 2 * GAP:
             pages.append([(name, 0, 0)])
         else:
             shared[name] = (w, h)
 
     sizes = []
-    for number, placed in enumerate(pages + _shelve(shared)):
+    for number, placed in enumerate(pages + _shelve(shared, side)):
         page = _compose(placed, cuts)
         height, width, _ = page.shape
         # RGBA rows from the bottom. LZ4 unpacks ten times as fast as PNG, which a scene change needs.
@@ -75,3 +89,5 @@ def bake_atlas(out, pictures):
             w, h = cuts[name].size
             sprites[name].update(page=number, rect=(x, height - y - h, w, h))
     (out / "atlas.json").write_text(json.dumps({"pages": sizes, "sprites": sprites}))
+    if silhouettes:
+        (out / "silhouettes.json").write_text(json.dumps({"sprites": silhouettes}))

@@ -56,7 +56,8 @@ def picture_jobs(art):
     folders = defaultdict(list)
     for path, picture in sorted(art.PICTURES.items()):
         folders[Path(path).parent].append(picture)
-    return ([Job(f"pictures/{folder}", bake_atlas, (pictures,)) for folder, pictures in folders.items()] +
+    return ([Job(f"pictures/{folder}", bake_atlas, (pictures, folder.as_posix() in art.STICKER_SHEETS))
+             for folder, pictures in folders.items()] +
             [Job(f"files/{Path(path).parent}", bake_file, (picture,)) for path, picture in art.FILES.items()])
 
 

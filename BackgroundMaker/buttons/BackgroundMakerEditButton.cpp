@@ -1,0 +1,41 @@
+#include "BackgroundMaker/buttons/BackgroundMakerEditButton.h"
+
+#include "BackgroundMaker/catalogue/BackgroundMakerThumb.h"
+#include "engine/animation/Tween.h"
+
+namespace BackgroundMaker {
+
+using namespace Engine;
+
+void BackgroundMakerEditButton::OnCreate() {
+  AnimatedButtonBase::OnCreate();
+  _rollerInitialLocalPosition = _graphics->LocalPosition();
+  BackgroundMakerThumb::OnThumbBeginDragAction.Subscribe(this, [this](BackgroundMakerThumb&) { OnThumbBeginDrag(); });
+  BackgroundMakerThumb::OnThumbEndDragAction.Subscribe(this, [this](BackgroundMakerThumb&) { OnThumbEndDrag(); });
+}
+
+void BackgroundMakerEditButton::SetAffectingButtonTypes() {
+  _affectingButtonTypes = {ButtonType::Home, ButtonType::Story, ButtonType::Camera, ButtonType::Collapse};
+}
+
+void BackgroundMakerEditButton::AnimateRelease() {
+  // Or a double tap would open the bar and close it again.
+  _isInteractable = false;
+  Tween::MoveTo(
+      _graphics, Tween::Y(0),
+      {.time = ROLL_TIME, .ease = Ease::Linear, .isLocal = true, .onComplete = {this, [this] {
+                                                                                  AnimatedButtonBase::AnimateRelease();
+                                                                                }}});
+}
+
+void BackgroundMakerEditButton::OnButtonClick(ButtonType buttonType) {
+  if (buttonType == ButtonType::HamburgerMenu && !_isActive) return OnButtonClickInternal();
+  AnimatedButtonBase::OnButtonClick(buttonType);
+}
+
+void BackgroundMakerEditButton::OnButtonClickInternal() {
+  if (!_isActive) _graphics->SetLocalPosition(_rollerInitialLocalPosition);
+  ScaleInOut(!_isActive);
+}
+
+}  // namespace BackgroundMaker

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "BackgroundMaker/buttons/AnimatedButtonBase.h"
+
+namespace BackgroundMaker {
+
+/// The paint roller that opens the bar. It is shown whenever the bar is not.
+class BackgroundMakerEditButton final : public AnimatedButtonBase {
+  static constexpr float ROLL_TIME = 0.15f;
+
+  void OnCreate() override;
+  void SetAffectingButtonTypes() override;
+  void AnimatePress() override {}
+  void AnimateRelease() override;
+  void OnButtonClick(ButtonType buttonType) override;
+  void OnButtonClickInternal() override;
+  void OnThumbBeginDrag() { OnButtonClickInternal(); }
+  void OnThumbEndDrag() { ScaleInOut(!_isActive); }
+
+  Engine::Vec2 _rollerInitialLocalPosition{0};
+};
+
+}  // namespace BackgroundMaker

@@ -1,0 +1,24 @@
+#include "BackgroundMaker/view/BackgroundMakerFingerTracker.h"
+
+#include "BackgroundMaker/BackgroundMakerManager.h"
+#include "BackgroundMaker/GeneralUtils.h"
+#include "BackgroundMaker/items/BackgroundMakerItem.h"
+#include "engine/input/Input.h"
+
+namespace BackgroundMaker {
+
+using namespace Engine;
+
+void BackgroundMakerFingerTracker::Init() {
+  _camera = &BackgroundMakerManager::Instance->GetCamera();
+  BackgroundMakerItem::OnItemDragAction.Subscribe(this, &BackgroundMakerFingerTracker::OnItemDrag);
+}
+
+void BackgroundMakerFingerTracker::OnUpdate() {
+  if (!_camera || GeneralUtils::IsMultiTouch()) return;
+  const bool follows = _isDraggingItem && Input::TouchCount() == 1;
+  GetNode().SetPosition(follows ? _camera->ScreenToWorld(Input::Touches().front().position)
+                                : _camera->GetNode().Position());
+}
+
+}  // namespace BackgroundMaker
