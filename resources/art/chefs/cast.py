@@ -99,7 +99,7 @@ def crazy():
     return Chef(skin, "#F4FBFF", "#8E4FD0",
                 both_sides(solid(tuft, hair, 12, line("M150-130l50-4M150-60l56 18", lighter(hair), 7))), clothes, face,
                 flask(), build=.88,
-                greeting=IDEA, relish=THUMB_UP, cheer=(TA_DA, STRONG))
+                greeting=VICTORY, relish=THUMB_UP, cheer=(TA_DA, STRONG))
 
 
 def halloween():

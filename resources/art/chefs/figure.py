@@ -152,15 +152,11 @@ def fist_with(skin, fingers):
 
 
 def thumb_up(skin):
-    return fist_with(skin, "M-20-10Q-26-40-18-60")
+    return fist_with(skin, "M-18-6Q-34-30-34-54")
 
 
 def two_fingers(skin):
     return fist_with(skin, "M-14-16L-28-76M12-16L22-78")
-
-
-def forefinger(skin):
-    return fist_with(skin, "M-22-16L-26-80M-26 10L-54-4")
 
 
 def flat_hand(skin):
@@ -191,9 +187,8 @@ class Gesture:
 
 
 WAVE = Gesture((250, 250), (268, 132), open_hand)
-TA_DA = Gesture((196, 330), (262, 258), open_hand)
+TA_DA = Gesture((196, 330), (250, 254), open_hand)
 THUMB_UP = Gesture((262, 380), (270, 262), thumb_up)
-IDEA = Gesture((270, 250), (284, 150), forefinger)
 VICTORY = Gesture((246, 340), (268, 214), two_fingers)
 STRONG = Gesture((330, 270), (296, 140), fist)
 TUMMY = Gesture((296, 390), (116, 384), lambda skin: mirrored(open_hand(skin)), True)
@@ -201,7 +196,7 @@ HIP = Gesture((350, 310), (214, 376), fist, True)
 CHEEK = Gesture((262, 420), (176, 206), open_hand, True)
 CLAP = Gesture((230, 440), (84, 346), flat_hand, True)
 SALUTE = Gesture((366, 170), (258, 22), flat_hand, True)
-TIP_HAT = Gesture((340, 150), (282, -52), fist, True)
+TIP_HAT = Gesture((350, 130), (268, -84), fist, True)
 
 
 @dataclass

@@ -19,7 +19,7 @@ def bowl():
 
 
 def cloth():
-    checks = "".join(line(f"M{x}-400V400M-600 {x}H600", "#F2705F", 56, .42).replace("/>", ' stroke-linecap="butt"/>') for x in range(-504, 505, 112))
+    checks = "".join(fill(box(x, 0, 56, 800), "#F2705F", .42) + fill(box(0, x, 1200, 56), "#F2705F", .42) for x in range(-504, 505, 112))
     shape = box(0, 0, 1010, 700, 26)
     return at(0, 0, lift(fill(shape, "#FFF8EC")), clip(shape, checks), line(shape, "#E0705F", 5), turn=-5)
 

@@ -168,12 +168,6 @@ def spilt_flour(places):
             for x, y in places]
 
 
-def pepper_mill():
-    waist = "M-17-22C-8 0-8 10-24 50Q0 64 24 50C8 10 8 0 17-22Z"
-    return small(waist, "#B9743F", shine("M-7 4Q-8 22-14 40", 4)) + ball(0, -62, 6, pantry.STEEL, 3) + ball(0, -38, 21, "#B9743F") \
-        + small(box(0, -18, 40, 9, 4), pantry.STEEL)
-
-
 def ears_of_wheat():
     grains = [both_sides(at(2, y, outlined(droplet(0, -12, 7), "#F7C860", 2.5), turn=34)) for y in (8, -8, -24)]
     ear = [tube("M0 62V-30", "#E8B850", 3, 2), outlined(droplet(0, -46, 7), "#F7C860", 2.5), grains[::-1]]
@@ -182,4 +176,4 @@ def ears_of_wheat():
 
 lay("Kitchen/Everyday", napkin("#FFF8EC", checks, "#F2705F"),
     (shrunk(pantry.oil_bottle, .62), garden.basil, garden.cherry_tomatoes, classic.cheese_wedge, garden.olives, garden.mushroom,
-     pepper_mill, garden.basil, ears_of_wheat, classic.bow_pasta), spilt_flour)
+     ears_of_wheat, garden.pepper_ring, classic.bow_pasta, ears_of_wheat), spilt_flour)

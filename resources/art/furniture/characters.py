@@ -45,17 +45,17 @@ def chef():
     return in_trousers(CAST[1], "#56608A", WALNUT)
 
 
-@item(-360, -412, 263, 714, GROWN_UP)
+@item(-360, -412, 276, 714, GROWN_UP)
 def grandmother():
     return in_skirt(CAST[0], PINK, dots("#FFD3E5", 46, 8, 600), CREAM, VIOLET, mood=YUMMY, treat=snack(0))
 
 
-@item(-345, -410, 345, 714, GROWN_UP)
+@item(-378, -410, 356, 714, GROWN_UP)
 def inventor():
     return in_trousers(CAST[2], VIOLET, ORANGE, mood=AMAZED)
 
 
-@item(-345, -377, 345, 714, GROWN_UP)
+@item(-345, -377, 378, 714, GROWN_UP)
 def vampire():
     cape = solid("M-214 300H214L290 590" + "q-58-50-116 0" * 5 + "Z", "#4B2C86", 14)
     return cape + in_trousers(CAST[3], "#3C3358", ORANGE)
@@ -72,12 +72,12 @@ def pirate():
     return in_trousers(CAST[6], "#B8452F", "#4A4458")
 
 
-@item(-345, -399, 345, 714, CHILD)
+@item(-270, -399, 270, 714, CHILD)
 def little_cook():
     return in_skirt(CAST[7], MINT, stripes(WHITE, 60, 22), "#FFD3E5", RED, mood=AMAZED)
 
 
-@item(-360, -327, 299, 714, GROWN_UP)
+@item(-360, -327, 318, 714, GROWN_UP)
 def cowboy():
     return in_trousers(CAST[8], "#4F83CF", WALNUT, mood=YUMMY, treat=snack(1))
 

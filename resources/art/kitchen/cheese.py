@@ -75,22 +75,30 @@ def at_rest(theme):
 
 
 def shred(theme, chance):
-    length, bend = chance.uniform(16, 29), chance.uniform(-15, 15)
-    d = f"M{-length:.0f} 0Q0 {bend:.0f} {length:.0f} 0"
-    colour = chance.choice((theme.cheese, lighter(theme.cheese, .45), lighter(theme.cheese, .2)))
-    return line(d, mix(darker(theme.cheese, .15), "#F2A63C", .22), 18) + line(d, colour, 13)
+    """A flat sliver with slanting ends. Round ends and a bend would make it a worm."""
+    length, half, bend = chance.uniform(20, 36), chance.uniform(5.5, 8), chance.uniform(-6, 6)
+    d = (f"M{-length:.0f} {-half:.1f}Q0 {bend - half:.1f} {length - 9:.0f} {-half:.1f}L{length:.0f} {half:.1f}"
+         f"Q0 {bend + half:.1f} {9 - length:.0f} {half:.1f}Z")
+    colour = chance.choice((theme.cheese, lighter(theme.cheese, .5), lighter(theme.cheese, .25)))
+    return outlined(d, colour, 2.5, mix(darker(theme.cheese, .14), "#F2A63C", .2))
 
 
 def heap(theme, shape, step):
-    chance = random.Random(step * 10 + theme.number)
-    if step < len(HEAPS):
+    chance, is_heap = random.Random(step * 10 + theme.number), step < len(HEAPS)
+
+    def within(places, inset):
+        return [(x, y, turn) for x, y, turn in places if math.hypot(x, y) < reach(shape, math.degrees(math.atan2(x, -y))) - inset]
+
+    if is_heap:
         cx, cy = HEAPS[step]
         corner = 1.22 if shape == "Square" and 0 < step < 5 else 1
-        places = [(cx * corner + x, cy * corner + y, turn) for x, y, turn in scatter(74, 138, step, 19)]
+        places = [(cx * corner + x, cy * corner + y, turn) for x, y, turn in scatter(70, 138, step, 20)]
+        core = [(x, y, turn) for x, y, turn in within(places, 104) if math.dist((x, y), (cx * corner, cy * corner)) < 112]
     else:
-        places = scatter(190, 340, step, 32)
-    return [at(x, y, shred(theme, chance), turn=turn) for x, y, turn in places
-            if math.hypot(x, y) < reach(shape, math.degrees(math.atan2(x, -y))) - 84]
+        places, core = scatter(190, 340, step, 32), []
+    # Under a heap no sauce shows through, so that the toppings lie on a calm ground.
+    ground = fill("".join(circle(x, y, 27) for x, y, _ in core), mix(darker(theme.cheese, .06), "#F2A63C", .08)) if core else ""
+    return [ground, [at(x, y, shred(theme, chance), turn=turn) for x, y, turn in within(places, 86)]]
 
 
 def melted(theme, shape):

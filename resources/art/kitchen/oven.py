@@ -16,7 +16,7 @@ FLAME = "M0 0C-78 0-92-70-56-128Q-46-100-30-94C-44-160-8-196 14-236C22-180 84-15
 
 
 def bar():
-    return [fill(box(0, 0, 80, 300), TEAL), fill(box(0, -138, 80, 24), lighter(TEAL, .4)), fill(box(0, -147, 80, 6), edge(TEAL))]
+    return [fill(box(0, 0, 80, 300), TEAL), fill(box(0, -138, 80, 24), lighter(TEAL, .75)), fill(box(0, -147, 80, 6), edge(TEAL))]
 
 
 def ledge():

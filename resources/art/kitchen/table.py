@@ -7,7 +7,7 @@ import random
 from kit import *
 
 WIDTH, HEIGHT, PLANK = 2700, 1560, 260
-WOOD, GRAIN, SEAM = "#D2B48F", "#B8966F", "#AC8860"
+WOOD, GRAIN, SEAM = "#D3B293", "#BA9472", "#AE8663"
 
 
 def knot(x, y):
@@ -18,19 +18,19 @@ def knot(x, y):
 
 
 def plank(top, chance):
-    parts = [fill(box(0, top + PLANK / 2, WIDTH, PLANK), chance.choice(("#E9D8BE", "#C2A07A")), chance.uniform(.12, .34))]
+    parts = [fill(box(0, top + PLANK / 2, WIDTH, PLANK), chance.choice(("#EAD8C2", "#C49E7D")), chance.uniform(.12, .34))]
     for _ in range(11):
         x, y = chance.uniform(-WIDTH / 2 - 200, WIDTH / 2 - 200), top + chance.uniform(26, PLANK - 26)
         step = chance.uniform(90, 190)
         wave = smooth([(x + i * step, y + chance.uniform(-7, 7)) for i in range(5)], closed=False)
-        parts.append(line(wave, chance.choice((GRAIN, GRAIN, "#EBDCC5")), chance.uniform(3, 6), .42))
+        parts.append(line(wave, chance.choice((GRAIN, GRAIN, "#ECDCC9")), chance.uniform(3, 6), .42))
     parts.append(knot(chance.choice((-1, 1)) * chance.uniform(560, 1200), top + chance.uniform(70, PLANK - 70)))
-    return parts + [line(f"M{-WIDTH / 2} {top}h{WIDTH}", SEAM, 6, .75), line(f"M{-WIDTH / 2} {top + 6}h{WIDTH}", "#EBDCC5", 4, .5)]
+    return parts + [line(f"M{-WIDTH / 2} {top}h{WIDTH}", SEAM, 6, .75), line(f"M{-WIDTH / 2} {top + 6}h{WIDTH}", "#ECDCC9", 4, .5)]
 
 
 def table():
     chance, whole = random.Random(11), box(0, 0, WIDTH + 20, HEIGHT + 20)
-    light = radial((0, "#EADAC2", .36), (.55, "#E4D2B8", .1), (1, "#B5906A", .46), centre=(.47, .45), r=.68)
+    light = radial((0, "#EBDAC6", .36), (.55, "#E5D2BC", .1), (1, "#B78E6D", .46), centre=(.47, .45), r=.68)
     return [fill(whole, WOOD), [plank(top, chance) for top in range(-910, HEIGHT // 2, PLANK)], fill(whole, light)]
 
 
