@@ -19,7 +19,8 @@ class Window final {
   Window(const Window&) = delete;
   ~Window();
 
-  /// The size that the logical screen should have: the window's shape, and no wider than can be drawn quickly.
+  /// The size that the logical screen should have: the window's shape as far as scenes fit it, and no wider than can
+  /// be drawn quickly.
   glm::ivec2 LogicalSize() const;
   /// Shows a PNG file as the window's icon, if it can be read.
   void SetIcon(const std::string& file);

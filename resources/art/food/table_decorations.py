@@ -105,6 +105,7 @@ TABLES = (
 )
 
 CORNER, SIDE, BUNTING, STRIP = (520, 420), (340, 720), (2700, 110), (1200, 190)
+DENSITY = .75
 
 
 def corner(napkin, things, direction):
@@ -150,17 +151,17 @@ STRIP_CRUMBS = tuple((x, 34 * (-1) ** i) for i, x in enumerate(range(-550, 551, 
 
 
 def lay(folder, cloth, things, crumbs):
-    picture(f"{folder}/top-right", CORNER, corner(cloth, things[0:3], 1))
-    picture(f"{folder}/bottom-left", CORNER, corner(cloth, things[3:6], -1))
-    picture(f"{folder}/left", SIDE, side(things[6:8] + things[1:3], crumbs(SIDE_CRUMBS), -1))
-    picture(f"{folder}/right", SIDE, side(things[8:10] + things[4:6], crumbs(SIDE_CRUMBS), 1))
-    picture(f"{folder}/bottom", STRIP, [crumbs(STRIP_CRUMBS), strewn(things[6:] + things[1:2])])
+    picture(f"{folder}/top-right", CORNER, corner(cloth, things[0:3], 1), density=DENSITY)
+    picture(f"{folder}/bottom-left", CORNER, corner(cloth, things[3:6], -1), density=DENSITY)
+    picture(f"{folder}/left", SIDE, side(things[6:8] + things[1:3], crumbs(SIDE_CRUMBS), -1), density=DENSITY)
+    picture(f"{folder}/right", SIDE, side(things[8:10] + things[4:6], crumbs(SIDE_CRUMBS), 1), density=DENSITY)
+    picture(f"{folder}/bottom", STRIP, [crumbs(STRIP_CRUMBS), strewn(things[6:] + things[1:2])], density=DENSITY)
 
 
 for theme, (ground, pattern, ink, colours, things) in enumerate(TABLES):
     folder = f"Themes/{theme}/DecorationsOnTable"
     lay(folder, napkin(ground, pattern, ink), things, lambda places: lift(confetti(places, colours)))
-    picture(f"{folder}/top", BUNTING, bunting(colours), density=.75)
+    picture(f"{folder}/top", BUNTING, bunting(colours), density=DENSITY)
 
 
 def spilt_flour(places):

@@ -91,7 +91,7 @@ def hearth():
     floor = clip(f"{far_edge}V{HEARTH}H1400V800H-1400V{HEARTH}H{-MOUTH_WIDTH}Z",
                  fill(box(0, 280, 2720, 1040), "#B99C78"), slabs, heat, blur(18, line(far_edge, "#4A1508", 50, .6)))
     glow = [fill(circle(side * 770, 280, 340), radial((0, "#FFE070", .85), (1, "#FF8A2E", 0))) for side in (-1, 1)]
-    return [floor, clip(MOUTH, glow)]
+    return [floor, clip(MOUTH, glow), plump(box(0, 766, 2760, 24), "#B9743F", 8)]
 
 
 def logs():
@@ -128,5 +128,5 @@ picture("PhaseTwo/Oven/oven", OVEN, [chamber(), hearth(), wall()], density=.6)
 picture("PhaseTwo/Oven/arch", OVEN, arch(), density=.6)
 picture("PhaseTwo/Oven/logs", (290, 150), logs())
 picture("PhaseTwo/Oven/fire", (200, 260), at(0, 120, fire()), pivot=(.5, .04))
-picture("PhaseTwo/Oven/smoke", (240, 220), smoke(), density=2)
+picture("PhaseTwo/Oven/smoke", (240, 220), smoke(), density=1.5)
 picture("PhaseTwo/Oven/steam", (240, 240), steam())
