@@ -1,5 +1,6 @@
 #include "BackgroundMaker/buttons/BackgroundMakerEditButton.h"
 
+#include "BackgroundMaker/catalogue/BackgroundMakerBar.h"
 #include "BackgroundMaker/catalogue/BackgroundMakerThumb.h"
 #include "engine/animation/Tween.h"
 
@@ -12,6 +13,16 @@ void BackgroundMakerEditButton::OnCreate() {
   _rollerInitialLocalPosition = _graphics->LocalPosition();
   BackgroundMakerThumb::OnThumbBeginDragAction.Subscribe(this, [this](BackgroundMakerThumb&) { OnThumbBeginDrag(); });
   BackgroundMakerThumb::OnThumbEndDragAction.Subscribe(this, [this](BackgroundMakerThumb&) { OnThumbEndDrag(); });
+  BackgroundMakerBar::OnBarSetActiveAction.Subscribe(this, &BackgroundMakerEditButton::OnBarSetActive);
+}
+
+void BackgroundMakerEditButton::OnBarSetActive(bool value) {
+  // A touch may have brought it back while the bar was waiting for a stroke to end.
+  if (value) Hide();
+}
+
+void BackgroundMakerEditButton::Hide() {
+  if (_isActive) ScaleInOut(false);
 }
 
 void BackgroundMakerEditButton::SetAffectingButtonTypes() {

@@ -14,8 +14,11 @@ class BackgroundMakerEditButton final : public AnimatedButtonBase {
   void AnimateRelease() override;
   void OnButtonClick(ButtonType buttonType) override;
   void OnButtonClickInternal() override;
-  void OnThumbBeginDrag() { OnButtonClickInternal(); }
-  void OnThumbEndDrag() { ScaleInOut(!_isActive); }
+  void OnBarSetActive(bool value);
+  // These do not toggle: a cell can still be caught in a bar that is closing, when this button is back already.
+  void OnThumbBeginDrag() { OnDeselect(); }
+  void OnThumbEndDrag() { Hide(); }
+  void Hide();
 
   Engine::Vec2 _rollerInitialLocalPosition{0};
 };

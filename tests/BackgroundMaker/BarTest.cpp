@@ -84,6 +84,15 @@ TEST_F(RoomBar, ADoubleTapOpensItOnceAndAFlickOfAnyLengthLeavesItOpen) {
   EXPECT_TRUE(IsShown("EditButton"));
 }
 
+TEST_F(RoomBar, TheEditButtonMakesWayWhenAStrokeReopensTheBar) {
+  child.HoldFromBar(Decorator::TINTED_WALL, {2, 1});
+  play.Up();
+  play.Tap("MenuButton");
+  play.Wait(2.5);
+  EXPECT_TRUE(child.IsBarOpen());
+  EXPECT_FALSE(IsShown("EditButton"));
+}
+
 TEST_F(RoomBar, TheNewTabIsRevealedOnceAndOnlyWhenTheBarReallyOpens) {
   play.Tap("EditButton");
   play.Wait(0.2);

@@ -122,7 +122,7 @@ buttons.button(f"{UI}/trash", buttons.RED, white_bin(buttons.RED))
 # The bar. Its tabs stand on the wide teal edge.
 
 picture(f"{UI}/bar", (176, 120), plump(box(0, 0, 170, 114, 30), TEAL, 5, 5, outline=darker(TEAL, .3)), border=(40, 40, 40, 40))
-picture(f"{UI}/bar_page", (72, 72), fill(box(0, 0, 72, 72, 22), PAPER), border=(26, 26, 26, 26))
+picture(f"{UI}/bar_page", (72, 72), fill(box(0, 0, 72, 72, 22) + box(18, 0, 36, 72, 4), PAPER), border=(26, 26, 26, 26))
 picture(f"{UI}/collapse", (140, 160), lift(plump(box(40, 0, 206, 140, 50), TEAL, 6, 5, shine("M-46-20Q-46-52-16-54"), darker(TEAL, .3)),
                                            line("M-8-32L26 0L-8 32", WHITE, 20)))
 picture(f"{UI}/collapse_strip", (40, 160), lift(plump(box(0, 0, 200, 140), TEAL, 6, 5, outline=darker(TEAL, .3))))
