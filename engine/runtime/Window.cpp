@@ -80,7 +80,9 @@ Rect Window::ShownArea() const {
 
 Vec2 Window::ToScreen(Vec2 fraction) const {
   const Rect area = ShownArea();
-  return (Vec2(fraction.x, 1 - fraction.y) * PixelSize() - area.min) / area.Size() * Screen::Size();
+  const Vec2 point = (Vec2(fraction.x, 1 - fraction.y) * PixelSize() - area.min) / area.Size() * Screen::Size();
+  // A mouse can leave the window while it drags, as no finger can, and would put a tool down out of reach.
+  return {std::clamp(point.x, 0.f, Screen::Size().x), std::clamp(point.y, 0.f, Screen::Size().y)};
 }
 
 Vec2 Window::MouseToScreen(int x, int y) const {

@@ -47,6 +47,7 @@ Driver::~Driver() {
 }
 
 Driver::FrameCost Driver::RunFrame(bool draws) {
+  if (beforeFrame) beforeFrame();
   const auto start = Clock::now();
   double drawMs = 0;
   GetRuntime().RunFrame(FRAME_SECONDS, [&] {

@@ -36,6 +36,9 @@ class Driver {
   std::vector<PlayedSound> sounds;
   std::vector<std::string> opened;
 
+  /// For a second player, who acts whoever runs the frames.
+  std::function<void()> beforeFrame;
+
   Driver();
   Driver(const Driver&) = delete;
   virtual ~Driver();

@@ -56,7 +56,8 @@ void SliceItem::Cut(Knife& knife) {
   });
   if (++_currentSlice < std::ssize(sliceSprites)) return;
   sliceFinished = true;
-  preparationPhaseTwoController->FinishSlice(ingredientType);
+  // The screen outlives its controller while it slides away, and a held knife cuts on.
+  if (preparationPhaseTwoController) preparationPhaseTwoController->FinishSlice(ingredientType);
 }
 
 void SliceItem::Splash(float x) {

@@ -9,6 +9,7 @@
 #include "game/ingredients/Ingredient.h"
 #include "game/phase_two/PreparationPhaseTwoController.h"
 #include "game/phase_two/cutting/Knife.h"
+#include "game/phase_two/cutting/SliceItem.h"
 #include "game/phase_two/dough/Dough.h"
 #include "game/toppings/DragDropItem.h"
 #include "game/toppings/ThumbnailItem.h"
@@ -94,6 +95,31 @@ TEST_F(PhaseTwo, TheKnifeReachesFartherAfterEachMissButNotWithoutEnd) {
 
   for (int i = 0; i < 100; ++i) Find<Knife>()->IncreaseCollliderSize();
   EXPECT_TRUE(WaitUntil([this] { return CountSounds("Slice ") == 2; }, 2));
+}
+
+TEST_F(PhaseTwo, TheLastSliceCanFallWhileTheScreenSlidesHome) {
+  StartAt(Cut);
+  const Ref<SliceItem> item = Find<SliceItem>();
+  const auto placeOfNextCut = [&item] {
+    return item->GetNode().Parent()->ToWorld(item->GetNode().LocalPosition() +
+                                             Vec2(item->DistanceRangesToSlice().at(item->CurrentSlice()).y, -280));
+  };
+  const int slices = static_cast<int>(item->DistanceRangesToSlice().size());
+  Down(CenterOf(Find("Knife")));
+  ASSERT_TRUE(WaitUntil([&] {
+    MoveTo(placeOfNextCut());
+    return item->CurrentSlice() == slices - 1;
+  }));
+  MoveTo(placeOfNextCut());
+  Wait(0.4);
+  ASSERT_EQ(CountSounds("Slice"), slices - 1);
+
+  Back();
+  WaitUntil([&] {
+    if (item && item->CurrentSlice() < slices) MoveTo(placeOfNextCut());
+    return !item;
+  });
+  EXPECT_EQ(CountSounds("Slice"), slices);
 }
 
 TEST_F(PhaseTwo, SaltAloneDoesNotBubbleAndASkippedPotNeverFries) {

@@ -1,0 +1,107 @@
+#include "tests/monkey/Network.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/net/Http.h"
+
+namespace Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Engine::Http;
+
+constexpr int MAX_FRAMES_OF_MOOD = 400;
+/// The service has 24 threads, and a held reply takes one.
+constexpr int MAX_HELD_REPLIES = 12;
+constexpr int QUIET_MILLISECONDS = 25;
+
+constexpr const char* FAILED_REQUEST_LINES[] = {"SendRequest: ",
+                                                "responseText is null",
+                                                "OrvikCore.OrvikCloud.",
+                                                "_initSafeCounter",
+                                                "Failed to get response data!",
+                                                "data is empry!",
+                                                "OrvikCore.Library.LibraryResponse",
+                                                "OrvikCore.Analytics.AnalyticsResponse"};
+
+/// A working service refuses the monkey's addresses and passwords.
+constexpr const char* REFUSAL_LINES[] = {"OrvikCore.OrvikCloud.LoginResponse",
+                                         "OrvikCore.OrvikCloud.SignupLinkResponse",
+                                         "OrvikCore.OrvikCloud.SendResetPasswordLinkResponse"};
+
+void AwaitReplies() {
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  for (Http::Poll(); Http::InFlight() > 0; Http::Poll()) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("A request is never answered");
+    std::this_thread::sleep_for(200us);
+  }
+}
+
+/// Pictures are not held back with the replies. They are in once nothing more has come for a while.
+void AwaitDownloads() {
+  for (int before = -1; std::exchange(before, Http::InFlight()) != Http::InFlight();) {
+    for (int i = 0; i < QUIET_MILLISECONDS && Http::InFlight() == before; ++i, Http::Poll())
+      std::this_thread::sleep_for(1ms);
+  }
+}
+
+}  // namespace
+
+Network::Network(Kind kind, Dice& dice) : _kind(kind), _dice(dice) {
+  if (kind == Kind::Down) {
+    unsetenv("PIZZERIA_CLOUD_URL");
+  } else {
+    _service.emplace(dice.OneIn(4) ? std::vector<std::string>() : std::vector<std::string>{"--all-promotions"});
+  }
+}
+
+void Network::BeforeFrame() {
+  const bool isMoody = !_isKind && (_kind == Kind::Slow || _kind == Kind::Unreliable);
+  if (isMoody && --_framesOfMood <= 0) ChangeMood();
+  if (_isHolding && Http::InFlight() >= MAX_HELD_REPLIES) Heal();
+  if (!_isHolding) {
+    AwaitReplies();
+  } else if (Http::InFlight() > _heldReplies) {
+    AwaitDownloads();
+  }
+  _heldReplies = Http::InFlight();
+}
+
+void Network::SetKind(bool isKind) {
+  _isKind = isKind;
+  if (isKind && _service) Heal();
+}
+
+void Network::ChangeMood() {
+  Heal();
+  _framesOfMood = _dice.Between(1, MAX_FRAMES_OF_MOOD);
+  switch (_kind == Kind::Slow ? 0 : _dice.Between(0, 5)) {
+    case 0: _isHolding = true; return _service->Hold(CloudService::ANY);
+    case 1: return _service->Cut(CloudService::ANY);
+    case 2: return _service->Garble(CloudService::ANY);
+    case 3: return _service->Answer(CloudService::ANY, "<html>Try later</html>", 503);
+    case 4: return _service->Refuse(CloudService::ANY, "busy");
+    default: return;
+  }
+}
+
+void Network::Heal() {
+  _service->Heal();
+  _isHolding = false;
+  _framesOfMood = 0;
+  AwaitReplies();
+}
+
+bool Network::Explains(const std::string& error) const {
+  const auto begins = [&error](const char* line) { return error.starts_with(line); };
+  const bool isWorking = _kind == Kind::Up || _kind == Kind::Slow;
+  return isWorking ? std::ranges::any_of(REFUSAL_LINES, begins) : std::ranges::any_of(FAILED_REQUEST_LINES, begins);
+}
+
+const char* Network::Name() const {
+  constexpr const char* NAMES[] = {"down", "up", "slow", "unreliable"};
+  return NAMES[static_cast<int>(_kind)];
+}
+
+}  // namespace Testing
