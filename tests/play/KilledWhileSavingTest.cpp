@@ -15,6 +15,7 @@
 #include "framework/files/FileManager.h"
 #include "framework/keychain/KeychainManager.h"
 #include "game/state/GameConstants.h"
+#include "tests/support/Decorator.h"
 #include "tests/support/Play.h"
 
 namespace {
@@ -115,7 +116,7 @@ void SaveEverything(Play& game, Ledger& ledger) {
 [[noreturn]] void Live(const std::string& device, Ledger& ledger) {
   Play game({.device = device});
   game.BootTo("BackgroundMaker");
-  game.Wait(1);
+  Testing::Decorator(game).ChooseCategory(CategoryType::Furniture);
   ExpectOldOrNew(game, ledger);
   std::fflush(nullptr);
   if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);

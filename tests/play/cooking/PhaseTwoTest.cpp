@@ -111,7 +111,7 @@ TEST_F(PhaseTwo, TheLastSliceCanFallWhileTheScreenSlidesHome) {
     return item->CurrentSlice() == slices - 1;
   }));
   MoveTo(placeOfNextCut());
-  Wait(0.4);
+  Wait(1);  // Most of the pause between two slices.
   ASSERT_EQ(CountSounds("Slice"), slices - 1);
 
   Back();
