@@ -35,7 +35,10 @@ void RunLeg(Node* node, const Leg& leg, const Swing& swing, size_t index, int sw
 
 Vec2 FingerWorldPoint(const Camera& camera, int finger) {
   const auto touch = std::ranges::find(Input::Touches(), finger, &Touch::finger);
-  return camera.ScreenToWorld(touch == Input::Touches().end() ? Input::PointerPosition() : touch->position);
+  const Vec2 point = camera.ScreenToWorld(touch == Input::Touches().end() ? Input::PointerPosition() : touch->position);
+  // A mouse can leave the window, and what it dropped out there could never be reached again.
+  const Rect view = GetBounds(camera);
+  return {std::clamp(point.x, view.min.x, view.max.x), std::clamp(point.y, view.min.y, view.max.y)};
 }
 
 bool IsMultiTouch() { return Input::TouchCount() > 1; }

@@ -20,7 +20,7 @@ namespace GeneralUtils {
 /// The box that the camera sees.
 inline Engine::Rect GetBounds(const Engine::Camera& camera) { return camera.View(); }
 
-/// The world point under a finger; under the primary pointer once that finger has left.
+/// The point of the view under a finger; under the primary pointer once that finger has left.
 Engine::Vec2 FingerWorldPoint(const Engine::Camera& camera, int finger);
 bool IsMultiTouch();
 

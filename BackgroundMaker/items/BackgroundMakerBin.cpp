@@ -20,6 +20,8 @@ constexpr float ENTER_DELAY = 0.5f, LINGER_TIME = 0.25f, MOVE_TIME = 0.15f;
 void BackgroundMakerBin::Init() {
   const Rect view = GeneralUtils::GetBounds(BackgroundMakerManager::Instance->GetCamera());
   GetNode().SetPosition({view.min.x + LEFT_MARGIN, INITIAL_Y_POSITION});
+  _contactArea = GetNode().Get<Collider2D>();
+  _contactArea->SetEnabled(false);
   BackgroundMakerItem::OnItemDragAction.Subscribe(this, &BackgroundMakerBin::OnItemDrag);
   BackgroundMakerItem::OnItemThrowInBinAction.Subscribe(this, &BackgroundMakerBin::OnItemThrowInBin);
 }
@@ -41,6 +43,7 @@ void BackgroundMakerBin::OnItemThrowInBin() {
 }
 
 void BackgroundMakerBin::AnimateInOut(bool value) {
+  _contactArea->SetEnabled(value);
   Tween::Stop(&GetNode());
   // In the camera's space, or it would fall behind a view that scrolls meanwhile.
   Tween::MoveTo(&GetNode(), Tween::Y(value ? FINAL_Y_POSITION : INITIAL_Y_POSITION),

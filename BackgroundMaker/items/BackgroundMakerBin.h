@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Component.h"
 
 namespace BackgroundMaker {
@@ -18,6 +19,8 @@ class BackgroundMakerBin final : public Engine::Component {
   void OnItemThrowInBin();
   void AnimateInOut(bool value);
 
+  /// Off while the bin is away, where a tall item could still reach it.
+  Engine::Ref<Engine::Collider2D> _contactArea;
   bool _toAnimateIn = false;
   /// False while it lingers for a thrown item to shrink.
   bool _toAnimateOut = true;

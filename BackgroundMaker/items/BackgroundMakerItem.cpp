@@ -238,6 +238,7 @@ void BackgroundMakerItem::Drop() {
 void BackgroundMakerItem::ThrowInBin() {
   _isInteractable = false;
   OnDeselect();
+  OnHelpersSetSortingLayerNameAction(ON_REST_HELPERS_SORTING_LAYER_NAME);
   _sortingGroup->SetSortingLayer(ON_DRAG_SORTING_LAYER_NAME);
   Tween::ScaleTo(&GetNode(), Vec2(0),
                  {.time = THROW_TIME, .ease = Ease::InBack, .onComplete = {this, [this] { GetNode().Destroy(); }}});

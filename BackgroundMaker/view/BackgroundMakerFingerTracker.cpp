@@ -15,9 +15,9 @@ void BackgroundMakerFingerTracker::Init() {
 }
 
 void BackgroundMakerFingerTracker::OnUpdate() {
-  if (!_camera || GeneralUtils::IsMultiTouch()) return;
+  if (!_camera || (_isDraggingItem && GeneralUtils::IsMultiTouch())) return;
   const bool follows = _isDraggingItem && Input::TouchCount() == 1;
-  GetNode().SetPosition(follows ? _camera->ScreenToWorld(Input::Touches().front().position)
+  GetNode().SetPosition(follows ? GeneralUtils::FingerWorldPoint(*_camera, Input::Touches().front().finger)
                                 : _camera->GetNode().Position());
 }
 

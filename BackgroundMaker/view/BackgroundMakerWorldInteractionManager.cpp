@@ -5,6 +5,7 @@
 #include "BackgroundMaker/catalogue/BackgroundMakerThumb.h"
 #include "BackgroundMaker/painting/BackgroundMakerTool.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "framework/utils/Screen.h"
 
 namespace BackgroundMaker {
@@ -30,10 +31,16 @@ void BackgroundMakerWorldInteractionManager::Init() {
   BackgroundMakerThumb::OnThumbClickAction.Subscribe(this, [this](BackgroundMakerThumb&) { OnThumbClick(); });
   BackgroundMakerTool::OnToolEndDragAction.Subscribe(this, [this](const StrokeEnd&) { OnToolEndDrag(); });
   BackgroundMakerTool::OnToolPaintingAction.Subscribe(this, &Self::OnToolPainting);
+  Input::OnAnyPress.Subscribe(this, [this](const PointerEvent&) { OnAnyPress(); });
 }
 
 void BackgroundMakerWorldInteractionManager::OnThumbClick() {
   if (IsToolCategory(BackgroundMakerManager::Instance->GetCategoryType())) _isInteractable = false;
+}
+
+void BackgroundMakerWorldInteractionManager::OnAnyPress() {
+  const double sinceLastPress = Time::Now() - std::exchange(_timeOfLastPress, Time::Now());
+  _isPinchLanding = GeneralUtils::IsMultiTouch() && sinceLastPress <= TOUCH_COUNT_TIME;
 }
 
 void BackgroundMakerWorldInteractionManager::OnPointerDown(const PointerEvent&) {
@@ -45,7 +52,7 @@ void BackgroundMakerWorldInteractionManager::OnPointerDown(const PointerEvent&) 
 
 Routine BackgroundMakerWorldInteractionManager::TouchCountCheck() {
   co_await Seconds(TOUCH_COUNT_TIME);
-  if (std::exchange(_touchCount, 0) == 1) OnDeselectAction();
+  if (std::exchange(_touchCount, 0) == 1 && !_isPinchLanding) OnDeselectAction();
 }
 
 void BackgroundMakerWorldInteractionManager::OnDrag(const PointerEvent& eventData) {

@@ -27,6 +27,7 @@ class BackgroundMakerWorldInteractionManager final : public Engine::Component,
   /// A second finger within this time makes it a pinch.
   static constexpr float TOUCH_COUNT_TIME = 0.1f;
 
+  void OnAnyPress();
   void OnPointerDown(const Engine::PointerEvent& eventData) override;
   void OnDrag(const Engine::PointerEvent& eventData) override;
   void OnMoveZoneTrigger(MoveZoneType moveZoneType, bool value);
@@ -43,6 +44,9 @@ class BackgroundMakerWorldInteractionManager final : public Engine::Component,
   /// False while a tool finishes its stroke.
   bool _isInteractable = true;
   int _touchCount = 0;
+  double _timeOfLastPress = 0;
+  /// The last two fingers landed together. One of them is often on the item, where the room does not count it.
+  bool _isPinchLanding = false;
   Engine::RoutineHandle _touchCountCheck, _edgeScroll;
   Engine::Ref<Engine::Camera> _camera;
   float _xRangeLimit = 0;

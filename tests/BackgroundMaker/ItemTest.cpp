@@ -120,6 +120,65 @@ TEST_F(RoomItem, ASecondFingerTurnsAThrowIntoADropAndMakesNoNewItem) {
   EXPECT_EQ(child.Items().size(), 1u);
 }
 
+TEST_F(RoomItem, TheBinTakesNothingWhileItIsAwayAndLeavesTheHelpersBehindTheBar) {
+  const Ref<Item> table = &child.Place(Decorator::TABLE, {0, -1});
+  child.Carry(*table, {child.BinPlace().x, 5});
+  play.Up();
+  play.Wait(1);
+  ASSERT_TRUE(table);
+
+  child.Bin(child.Place(Decorator::TABLE, {0, -1}));
+  play.Tap(child.ShowCell(Decorator::TABLE));
+  EXPECT_EQ(play.Find("TopHandle")->Get<SpriteRenderer>()->SortingLayer(), "AboveItems");
+}
+
+TEST_F(RoomItem, AMouseThatLeavesTheWindowScrollsTheRoomAndLosesNothing) {
+  const Item& table = child.Place(Decorator::TABLE, {0, -1});
+  child.Carry(table, {0, -1});
+  play.MoveTo({Screen::Width() + 400, -400}, 2);
+  play.Wait(1);
+  play.Up();
+  EXPECT_GT(CameraX(), 3);
+  const Rect view = Camera::Main()->View(), box = table.Properties().SpriteRenderer->WorldBounds();
+  EXPECT_GT(box.max.y, view.min.y);
+  EXPECT_LT(box.min.x, view.max.x);
+}
+
+TEST_F(RoomItem, APinchWorksWithOneFingerOnTheItemAndOneBesideIt) {
+  const Item& table = child.Place(Decorator::TABLE, {0, -1});
+  for (const bool isItemFirst : {true, false}) {
+    const float scale = table.Scale();
+    const Vec2 grip = child.GripOf(table), beside = At(4, 2);
+    isItemFirst ? play.Down(grip, 0) : play.Down(beside, 1);
+    play.Step(2);
+    isItemFirst ? play.Down(beside, 1) : play.Down(grip, 0);
+    play.Wait(0.2);
+    play.MoveTo(At(5, 3), 40, 1);
+    play.Up(1);
+    play.Up(0);
+    play.Wait(0.3);
+    EXPECT_GT(table.Scale(), scale + 0.1f) << isItemFirst;
+  }
+}
+
+TEST_F(RoomItem, AHandleDragUnderTwoFingersAndAProbeWithoutAnItemDoNothing) {
+  const Item& table = child.Place(Decorator::TABLE, {0, 0});
+  const Vec2 handle = Testing::Play::CenterOf(play.Find("TopHandle")), place = table.GetNode().Position();
+  play.Down(handle, 0);
+  play.Down(child.GripOf(table), 1);
+  play.MoveTo(handle + Vec2(20, 20), 2, 0);
+  play.Up(1);
+  play.MoveTo(handle + Vec2(200, 200), 40, 0);
+  play.Up(0);
+  EXPECT_NEAR(table.Scale(), 1, 0.15);
+  EXPECT_LT(Distance(table.GetNode().Position(), place), 1e-3);
+
+  child.Bin(table);
+  play.Find("Probe")->SetPosition({0, -6});
+  play.Wait(0.5);
+  EXPECT_FALSE(IsSeen("FlipButton"));
+}
+
 TEST_F(RoomItem, TheMenuComesBackAfterAVeryShortDrag) {
   const Vec2 grip = child.GripOf(child.Place(Decorator::TABLE, {0, -1}));
   play.Drag(grip, grip + Vec2(60, 0), 3);

@@ -114,7 +114,7 @@ def meadow():
              + "".join( outlined(polygon([(x - 17, 352), (x - 17, 214), (x, 194), (x + 17, 214), (x + 17, 352)], 5),
                                  WHITE, 3, "#C9CFDC")
                        for x in columns(8)))
-    blooms = [flower(x + 32, 282 + i % 2 * 14, 16, (PINK, YELLOW)[i % 2], ORANGE, 5) for i, x in enumerate(columns(8))]
+    blooms = [flower(x, 282 + i % 2 * 14, 16, (PINK, YELLOW)[i % 2], ORANGE, 5) for i, x in enumerate(columns(8))]
     tree = at(110, 100, line("M0 0V-50", "#C49A6C", 12),
               fill(circles((-22, -62, 26), (22, -62, 26), (0, -90, 30)), "#8AD07A"))
     return (linear("#A5DFFB", "#EDFAFF"),
