@@ -46,6 +46,13 @@ TEST_F(RoomPainting, AStrokePaintsTheHalfOnWhichItEndsAndNothingOffItsSurface) {
   EXPECT_THAT(Looks(), ElementsAre(-1, -1, 302, 301));
 }
 
+TEST(RoomLook, IsTintedOnlyByAChipThatHasAColour) {
+  const Color pink{1, 0.5f, 0.7f, 1};
+  EXPECT_EQ((WorldCore::ItemModel{.IsSecondSprite = true, .Colors = {pink}}.Tint()), pink);
+  EXPECT_EQ((WorldCore::ItemModel{.IsSecondSprite = true}.Tint()), Color::WHITE);
+  EXPECT_EQ((WorldCore::ItemModel{.Colors = {pink}}.Tint()), Color::WHITE);
+}
+
 TEST_F(RoomPainting, RestingShowsTheLookOnThatHalfAloneAndMovingTakesItBack) {
   const auto pixel = [&](float x) {
     const Vec2 point = At(x, 3);
