@@ -158,6 +158,8 @@ picture(f"{UI}/reveal", (140, 140), fill(circle(0, 0, 69), WHITE), density=3.5)
 picture(f"{UI}/bin", (180, 280), dustbin())
 picture(f"{UI}/start_over", (1000, 720), start_over_question(), density=.9)
 picture(f"{UI}/photo_paper", (200, 200), drop(fill(box(0, 0, 140, 140, 18), WHITE)), border=(70, 70, 70, 70))
+# Covers the edge of the photograph, which is jagged when the frame is tilted.
+picture(f"{UI}/photo_rim", (64, 64), line(box(0, 0, 48, 48, 12), WHITE, 14), border=(24, 24, 24, 24))
 picture(f"{UI}/photo_sticker", (220, 220), lift(at(0, 0, fill(circle(0, 0, 102), WHITE), at(0, 0, pizza(*MENU[1]), scale=.46))))
 for number, (shape, colour) in enumerate(zip((star(0, 0, 22), heart(0, 0, 19), circle(0, 0, 14), box(0, 0, 36, 18, 6)) * 2, RAINBOW), 1):
     picture(f"{UI}/confetti_{number}", (52, 52), plump(shape, colour, 3, 3))
