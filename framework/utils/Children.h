@@ -16,4 +16,14 @@ std::vector<T*> GetComponentsInImmediateChildren(const Engine::Node* parent) {
   return components;
 }
 
+/// Destroys the children from `first` on. They leave the parent at once, so that it counts and lays out only the
+/// others.
+inline void RemoveChildren(const Engine::Node& parent, int first = 0) {
+  while (Engine::Node* child = parent.Child(first)) {
+    child->SetActive(false);
+    child->SetParent(nullptr);
+    child->Destroy();
+  }
+}
+
 }  // namespace OrvikCore::Utils

@@ -24,17 +24,7 @@ const LibraryGame* LibraryData::GetGame(int gameId) const {
 
 std::string LibraryData::GetLocalizationText(const std::string& key,
                                              const std::optional<std::string>& fallBackText) const {
-  if (key.empty()) {
-    SystemLogError("key is null or empty!");
-    return "";
-  }
-  if (!_texts) {
-    _texts.emplace();
-    for (const LocalizationText& text : localizationTexts) _texts->try_emplace(text.key, text.value);
-  }
-  if (const auto found = _texts->find(key); found != _texts->end()) return found->second;
-  if (!fallBackText) SystemLogError("No text found for key[{}]", key);
-  return fallBackText.value_or(key);
+  return _texts.Find(localizationTexts, key, fallBackText);
 }
 
 int64_t LibraryData::GetConversionPeriod(UserActionType conversionType) const {
@@ -51,11 +41,6 @@ LibraryStructureBase* LibraryData::GetStructure(LibraryType libraryType) {
   if (libraryType == LibraryType::Regular) return &regularStructure;
   SystemLogError("No case found for libraryType[{}]", Engine::EnumName(libraryType));
   return nullptr;
-}
-
-void LibraryData::LocalizationText::Describe(Engine::Fields& fields) {
-  fields("key", key);
-  fields("value", value);
 }
 
 void LibraryData::ConversionPeriod::Describe(Engine::Fields& fields) {

@@ -8,17 +8,14 @@
 
 #include "library/catalogue/LibraryGame.h"
 #include "library/catalogue/LibraryStructure.h"
+#include "library/common/TextTable.h"
 
 namespace OrvikCore::Library {
 
 /// The catalogue of the maker's games. A download can replace it in any frame, so whoever keeps a game copies it.
 class LibraryData final {
  public:
-  struct LocalizationText {
-    void Describe(Engine::Fields& fields);
-
-    std::string key, value;
-  };
+  using LocalizationText = TextTable::Entry;
 
   struct ConversionPeriod {
     void Describe(Engine::Fields& fields);
@@ -67,6 +64,7 @@ class LibraryData final {
   std::vector<ConversionPeriod> conversionPeriods;
 
  private:
+  void RemoveRepeatedGames();
   void SyncCurrentGame();
   void RemoveGamesThatAreNotInThisPlatform();
   void BuildSections(bool refreshOnly, bool ignoreTimers);
@@ -80,7 +78,7 @@ class LibraryData final {
 
   // Each is built at its first use.
   mutable std::optional<std::unordered_map<int, size_t>> _gameIndices;
-  mutable std::optional<std::unordered_map<std::string, std::string>> _texts;
+  TextTable _texts;
   mutable std::optional<std::map<UserActionType, int64_t>> _periods;
 };
 

@@ -13,6 +13,7 @@
 #include "framework/utils/Records.h"
 #include "library/Connections.h"
 #include "library/catalogue/LibraryResponse.h"
+#include "library/common/BuildCache.h"
 #include "shell/localization/LocalizationInfo.h"
 #include "shell/settings/SettingsManager.h"
 
@@ -22,14 +23,6 @@ namespace {
 using Engine::Settings;
 
 constexpr const char* DEFAULT_DATA_PATH = "OrvikCore/Library/DefaultData/LibraryDefaultJson";
-
-void DropCacheOfOtherBuild() {
-  using Keys = LibraryDataManager::Keys;
-  const int buildNumber = SettingsManager::Instance->MainSettings().bundleVersionCode;
-  if (Settings::GetInt(Keys::LAST_BUILD_NUMBER) == buildNumber) return;
-  Settings::DeleteKey(Keys::DATA);
-  Settings::SetInt(Keys::LAST_BUILD_NUMBER, buildNumber);
-}
 
 bool DiffersFromLastRequest(const char* key, const std::string& code) {
   const std::string last = Settings::GetString(key);
@@ -60,7 +53,7 @@ bool LibraryDataManager::ShouldUserSeeNewContent() const {
 void LibraryDataManager::MarkNewContentAsSeen() { Settings::DeleteKey(Keys::USER_HAS_NOT_SEEN_NEW_CONTENT); }
 
 void LibraryDataManager::LoadCachedOrDefaultData() {
-  DropCacheOfOtherBuild();
+  DropCacheOfOtherBuild(Keys::DATA, Keys::LAST_BUILD_NUMBER);
   if (LibraryData data; Utils::TryLoadSerializableClassFromSettingStore(Keys::DATA, data) ||
                         Utils::TryLoadSerializableClassFromResources(DEFAULT_DATA_PATH, data)) {
     SetData(std::move(data), /*ignoreTimers=*/false);

@@ -5,9 +5,9 @@
 #include "framework/utils/Logging.h"
 #include "framework/utils/Platform.h"
 #include "framework/utils/SettingStore.h"
-#include "library/catalogue/Age.h"
 #include "library/catalogue/LibraryData.h"
 #include "library/catalogue/LibraryDataManager.h"
+#include "library/common/Elapsed.h"
 #include "shell/settings/SettingsManager.h"
 
 namespace OrvikCore::Library {
@@ -51,9 +51,16 @@ void SetOwnStoreIdentity(LibraryGame::Platforms& platforms) {
 }  // namespace
 
 void LibraryData::Init(bool ignoreTimers) {
+  RemoveRepeatedGames();
   SyncCurrentGame();
   RemoveGamesThatAreNotInThisPlatform();
   BuildSections(/*refreshOnly=*/false, ignoreTimers);
+}
+
+// Or a later entry that is not sold here would take the id out of every list.
+void LibraryData::RemoveRepeatedGames() {
+  std::unordered_set<int> seen;
+  std::erase_if(games, [&seen](const LibraryGame& game) { return !seen.insert(game.id).second; });
 }
 
 void LibraryData::SyncCurrentGame() {
@@ -152,7 +159,7 @@ void LibraryData::RefreshSectionsIfNeeded() {
 
 bool LibraryData::ShouldRecalculateFeaturedGame() const {
   const int64_t changedTime = Utils::GetLongSettingStore(FEATURED_GAME_CHANGED_TIME_KEY, 0);
-  return AgeOf(changedTime) > static_cast<double>(GetFeaturedGameRotationInterval());
+  return SecondsSince(changedTime) > static_cast<double>(GetFeaturedGameRotationInterval());
 }
 
 int64_t LibraryData::GetFeaturedGameRotationInterval() const {

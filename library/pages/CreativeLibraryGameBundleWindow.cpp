@@ -28,6 +28,7 @@ void CreativeLibraryGameBundleWindow::Init(const Library::LibraryGame& gameBundl
 }
 
 void CreativeLibraryGameBundleWindow::OnCTAButtonClick() {
+  if (IsClosing()) return;
   if (!_gameBundle) return Utils::SystemLogError("_gameBundle is null!");
   AcknowledgeCTAClick();
   WindowManager::Instance->OpenPerentalControlWithAction([gameBundle = *_gameBundle, model = _creativeModel] {

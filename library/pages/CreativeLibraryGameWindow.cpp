@@ -30,6 +30,7 @@ void CreativeLibraryGameWindow::Init(const Library::LibraryGame& game, CreativeM
 }
 
 void CreativeLibraryGameWindow::OnCTAButtonClick() {
+  if (IsClosing()) return;
   if (!_game) return Utils::SystemLogError("_game is null!");
   AcknowledgeCTAClick();
   const int gameId = _game->id;

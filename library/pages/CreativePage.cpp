@@ -1,9 +1,10 @@
 #include "library/pages/CreativePage.h"
 
-#include "engine/animation/Tween.h"
+#include "engine/scene/Scenes.h"
 #include "framework/lifecycle/LifecycleFlags.h"
 #include "framework/utils/Logging.h"
 #include "framework/utils/Screen.h"
+#include "library/creative/popups/WindowTweens.h"
 #include "library/scene/LibraryManager.h"
 #include "library/scene/Offer.h"
 #include "shell/settings/ApplicationHelpers.h"
@@ -16,10 +17,6 @@ using Analytics::CreativeEventType;
 using Library::LibraryManager;
 
 constexpr float PHONE_SCALE = 1.1f;
-/// The share of its size from which the window grows, and to which it shrinks.
-constexpr float SMALL = 0.5f;
-constexpr float OPEN_TIME = 0.1f;
-constexpr float CLOSE_TIME = 0.2f;
 
 }  // namespace
 
@@ -45,7 +42,9 @@ Window* CreativePage::OpenWindow(const std::string& className, bool (*isOfClass)
 
 void CreativePage::OnCreate() {
   if (Utils::IsTallScreen()) _window->SetLocalScale(PHONE_SCALE);
-  Engine::Tween::ScaleFrom(_window, _window->LocalScale() * SMALL, {.time = OPEN_TIME, .ease = Engine::Ease::OutBack});
+  TweenIn(*_window);
+  // A creative belongs to the scene that it came for, but windows outlive scenes.
+  Engine::Scenes::OnLoaded.Subscribe(this, [this](Engine::Scene&, Engine::LoadMode) { GetNode().Destroy(); });
 }
 
 void CreativePage::Show(const Library::LibraryGame& game, CreativeModelPtr creativeModel,
@@ -77,6 +76,7 @@ void CreativePage::AcknowledgeCTAClick() const {
 }
 
 void CreativePage::OnCloseButtonClick() {
+  if (IsClosing()) return;
   LibraryManager::RestoreGameSound();
   _creativeModel->SendAnalyticsEventIfNeeded(CreativeEventType::PopupCloseClick);
   CloseWindow();
@@ -85,9 +85,7 @@ void CreativePage::OnCloseButtonClick() {
 void CreativePage::CloseWindow() {
   if (IsClosing()) return;
   Window::CloseWindow();
-  Engine::Tween::ScaleTo(
-      _window, _window->LocalScale() * SMALL,
-      {.time = CLOSE_TIME, .ease = Engine::Ease::InBack, .onComplete = {this, &Window::CloseWindowEnd}});
+  TweenOut(*_window, {this, &Window::CloseWindowEnd});
 }
 
 void CreativePage::OnDestroy() {

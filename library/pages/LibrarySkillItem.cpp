@@ -3,6 +3,7 @@
 #include "framework/utils/Resources.h"
 #include "framework/utils/Texts.h"
 #include "library/catalogue/LibraryDataManager.h"
+#include "library/common/Labels.h"
 
 namespace OrvikCore::Library {
 
@@ -19,7 +20,7 @@ void LibrarySkillItem::SetSkillType(GameSkillType gameSkillType) {
   _image->SetSprite(sprite);
   _image->SetNativeSize();
   const std::string key = "skill_" + Utils::ConvertCamelCaseToUnderscoreCase(name);
-  _text->SetText(LibraryDataManager::Instance->CurrentData().GetLocalizationText(key));
+  SetLabel(*_text, LibraryDataManager::Instance->CurrentData().GetLocalizationText(key));
 }
 
 }  // namespace OrvikCore::Library

@@ -4,8 +4,10 @@
 #include <span>
 
 #include "engine/ui/layout/Layout.h"
+#include "framework/utils/Children.h"
 #include "framework/utils/Logging.h"
 #include "library/catalogue/LibraryDataManager.h"
+#include "library/common/Labels.h"
 #include "library/pages/BundleMembers.h"
 #include "library/pages/LibrarySkillItem.h"
 
@@ -24,15 +26,6 @@ std::span<const T> ItemsToShow(const std::vector<T>& items) {
   return {items.data(), std::min(items.size(), MAX_ITEMS)};
 }
 
-/// They leave the parent at once, so that it counts and lays out only the new ones.
-void RemoveChildren(const Node& parent) {
-  for (Node* child : parent.Children()) {
-    child->SetActive(false);
-    child->SetParent(nullptr);
-    child->Destroy();
-  }
-}
-
 }  // namespace
 
 void SkillsList::Describe(Engine::Fields& fields) {
@@ -42,13 +35,13 @@ void SkillsList::Describe(Engine::Fields& fields) {
 }
 
 void SkillsList::Show(const LibraryGame& game) const {
-  RemoveChildren(*_skillsParent);
+  Utils::RemoveChildren(*_skillsParent);
   for (GameSkillType skill : ItemsToShow(game.skills)) {
     _skillTemplate->Instantiate<LibrarySkillItem>(_skillsParent)->SetSkillType(skill);
   }
   const float room = _skillsParent->Parent()->Size().x;
   _skillsParent->SetLocalScale(room / std::max(room, Engine::Layout::Measure(*_skillsParent, 0).preferred));
-  _skillsTitle->SetText(Catalogue().GetLocalizationText("library_gamepage_skills_title"));
+  SetLabel(*_skillsTitle, Catalogue().GetLocalizationText("library_gamepage_skills_title"));
 }
 
 void MembersList::IconsLayout::Describe(Engine::Fields& fields) {
@@ -70,11 +63,11 @@ void MembersList::Describe(Engine::Fields& fields) {
 }
 
 void MembersList::Show(const LibraryGame& gameBundle) const {
-  RemoveChildren(*_gamesParent);
+  Utils::RemoveChildren(*_gamesParent);
   for (int gameId : ItemsToShow(gameBundle.games))
     _memberTemplate->Instantiate<BundleMember>(_gamesParent)->SetGame(gameId);
   ApplyIconsLayout();
-  _gamesTitle->SetText(Catalogue().GetLocalizationText("library_gamebundlepage_games_title", "Games"));
+  SetLabel(*_gamesTitle, Catalogue().GetLocalizationText("library_gamebundlepage_games_title", "Games"));
 }
 
 void MembersList::ApplyIconsLayout() const {

@@ -1,7 +1,5 @@
 #include "library/promotion/BaseData.h"
 
-#include "framework/utils/Logging.h"
-
 namespace OrvikCore {
 
 void BaseData::Describe(Engine::Fields& fields) {
@@ -13,18 +11,8 @@ void BaseData::Describe(Engine::Fields& fields) {
 
 std::string BaseData::GetLocalizationText(const std::string& key,
                                           const std::optional<std::string>& fallBackText) const {
-  if (key.empty()) {
-    Utils::SystemLogError("key is null or empty!");
-    return "";
-  }
-  if (!localizationTexts) return fallBackText.value_or("");
-  if (_texts.empty()) {
-    for (const LocalizationText& text : *localizationTexts) _texts.try_emplace(text.key, text.value);
-  }
-  if (const auto found = _texts.find(key); found != _texts.end()) return found->second;
-  if (fallBackText) return *fallBackText;
-  Utils::SystemLogError("No text found for key[{}]", key);
-  return key;
+  if (localizationTexts) return _texts.Find(*localizationTexts, key, fallBackText);
+  return _texts.Find({}, key, fallBackText.value_or(""));
 }
 
 }  // namespace OrvikCore

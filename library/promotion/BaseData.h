@@ -2,23 +2,16 @@
 
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Fields.h"
+#include "library/common/TextTable.h"
 
 namespace OrvikCore {
 
 /// What the base data of the creatives and that of the end-session cards have in common: texts that outlive one reply.
 struct BaseData {
-  struct LocalizationText {
-    void Describe(Engine::Fields& fields) {
-      fields("key", key);
-      fields("value", value);
-    }
-
-    std::string key, value;
-  };
+  using LocalizationText = TextTable::Entry;
 
   /// Without a text for the key gives the fall-back text, and without that the key itself.
   std::string GetLocalizationText(const std::string& key, const std::optional<std::string>& fallBackText = {}) const;
@@ -31,7 +24,7 @@ struct BaseData {
   std::string requestedLanguageCode;
 
  private:
-  mutable std::unordered_map<std::string, std::string> _texts;
+  TextTable _texts;
 };
 
 }  // namespace OrvikCore

@@ -2,7 +2,7 @@
 
 #include "engine/storage/Settings.h"
 #include "framework/utils/Records.h"
-#include "shell/settings/SettingsManager.h"
+#include "library/common/BuildCache.h"
 
 /// Keeps base data between runs, under a manager's `Keys`.
 namespace OrvikCore::BaseDataCache {
@@ -10,11 +10,7 @@ namespace OrvikCore::BaseDataCache {
 /// An empty record when there is none. What another build has stored is dropped.
 template <class Keys, class Data>
 void Load(Data& baseData) {
-  const int buildNumber = SettingsManager::Instance->MainSettings().bundleVersionCode;
-  if (Engine::Settings::GetInt(Keys::LAST_BUILD_NUMBER) != buildNumber) {
-    Engine::Settings::DeleteKey(Keys::BASE_DATA);
-    Engine::Settings::SetInt(Keys::LAST_BUILD_NUMBER, buildNumber);
-  }
+  DropCacheOfOtherBuild(Keys::BASE_DATA, Keys::LAST_BUILD_NUMBER);
   Utils::TryLoadSerializableClassFromSettingStore(Keys::BASE_DATA, baseData);
 }
 

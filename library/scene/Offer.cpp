@@ -2,6 +2,7 @@
 
 #include "framework/utils/Fitting.h"
 #include "library/catalogue/LibraryDataManager.h"
+#include "library/common/Labels.h"
 
 namespace OrvikCore::Library {
 namespace {
@@ -23,7 +24,7 @@ std::string ButtonTextKeyFor(const LibraryGame& game, const std::string& getItKe
 }
 
 void SetButtonText(const Engine::Image& button, Engine::Text& label, const std::string& key) {
-  label.SetText(LibraryDataManager::Instance->CurrentData().GetLocalizationText(key));
+  SetLabel(label, LibraryDataManager::Instance->CurrentData().GetLocalizationText(key));
   Utils::FitRectTransfromWidthToText(&button.GetNode(), &label, BUTTON_MARGINS, MAX_BUTTON_WIDTH);
 }
 

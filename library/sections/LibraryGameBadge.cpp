@@ -2,6 +2,7 @@
 
 #include "framework/utils/Resources.h"
 #include "library/catalogue/LibraryDataManager.h"
+#include "library/common/Labels.h"
 #include "library/scene/LibraryManager.h"
 
 namespace OrvikCore::Library {
@@ -51,7 +52,7 @@ void LibraryGameBadge::Init(const LibraryGame* game) {
   if (!sprite) return;
   _image->SetSprite(sprite);
   _image->SetNativeSize();
-  _text->SetText(data.GetLocalizationText(badge->key));
+  SetLabel(*_text, data.GetLocalizationText(badge->key));
   _image->GetNode().SetActive(true);
 }
 

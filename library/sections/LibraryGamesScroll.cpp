@@ -7,6 +7,7 @@
 #include "framework/utils/Logging.h"
 #include "framework/utils/Screen.h"
 #include "library/catalogue/LibraryDataManager.h"
+#include "library/common/Labels.h"
 #include "library/scene/LibraryManager.h"
 #include "library/sections/LibraryGameBadge.h"
 #include "library/sections/LibraryGameItem.h"
@@ -112,7 +113,7 @@ void LibraryGamesScroll::Init(LibrarySection& section) {
   OrderGames(section);
   AddTiles(section);
   InitIcon(section);
-  _title->SetText(TitleOf(section));
+  SetLabel(*_title, TitleOf(section));
   FitToScreen(section.GetGamesAppearanceType());
 }
 

@@ -11,8 +11,8 @@
 #include "framework/utils/Logging.h"
 #include "framework/utils/Platform.h"
 #include "framework/utils/Records.h"
-#include "library/catalogue/Age.h"
 #include "library/catalogue/LibraryDataManager.h"
+#include "library/common/Elapsed.h"
 
 namespace OrvikCore::Library {
 
@@ -58,7 +58,7 @@ class ConversionTracker final {
   }
 
   static double TimeLeft(const Item& item) {
-    return static_cast<double>(item.GetConversionPeriod()) - AgeOf(item.timeOfCTA);
+    return static_cast<double>(item.GetConversionPeriod()) - SecondsSince(item.timeOfCTA);
   }
 
   template <class Matches>

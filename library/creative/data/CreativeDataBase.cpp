@@ -4,7 +4,7 @@
 #include "engine/storage/Settings.h"
 #include "framework/utils/Enums.h"
 #include "framework/utils/Records.h"
-#include "library/promotion/Elapsed.h"
+#include "library/common/Elapsed.h"
 
 namespace OrvikCore::Creative::Serializable {
 

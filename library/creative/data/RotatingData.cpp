@@ -1,7 +1,7 @@
 #include "library/creative/data/RotatingData.h"
 
 #include "framework/utils/Enums.h"
-#include "library/promotion/Elapsed.h"
+#include "library/common/Elapsed.h"
 
 namespace OrvikCore::Creative::Serializable {
 

@@ -2,11 +2,11 @@
 
 #include <glm/common.hpp>
 
-#include "engine/animation/Tween.h"
 #include "engine/core/Time.h"
 #include "framework/utils/Texts.h"
 #include "framework/utils/Timers.h"
 #include "library/creative/media/CreativeAudioComponent.h"
+#include "library/creative/popups/WindowTweens.h"
 #include "shell/sound/SoundManager.h"
 
 namespace OrvikCore::Creative {
@@ -18,9 +18,6 @@ using Engine::Vec2;
 
 constexpr float LONGEST_WAIT_FOR_PICTURES = 3;
 constexpr float FRAME_MARGIN = 50;
-constexpr float TWEEN_SCALE = 0.5f;
-constexpr float TWEEN_IN_SECONDS = 0.1f;
-constexpr float TWEEN_OUT_SECONDS = 0.2f;
 
 /// Moves a button by the service's offset, but never off the screen: that would leave no way out of the pop-up.
 void MoveButton(Node& button, Vec2 offset, const Node& canvas) {
@@ -75,7 +72,7 @@ void CreativePopupBase::OnBecomeVisible() {
   if (IsClosing()) return;  // Scaling in would take the place of the scaling out that ends it.
   FitPopupFrameToSreen(_frame->GetNode(), _ctaButton->GetNode(), _closeButton->GetNode());
   MyCreativeModel()->SendAnalyticsEventIfNeeded(CreativeEventType::PopupImpression);
-  TweenIn();
+  TweenIn(*_window);
 }
 
 void CreativePopupBase::FitPopupFrameToSreen(Node& frame, Node& ctaButton, Node& closeButton) const {
@@ -110,17 +107,7 @@ void CreativePopupBase::OnCTAExecuted() {
 void CreativePopupBase::CloseWindow() {
   if (IsClosing()) return;
   Window::CloseWindow();
-  TweenOut({this, &Window::CloseWindowEnd});
-}
-
-void CreativePopupBase::TweenIn() const {
-  Engine::Tween::ScaleFrom(_window, Vec2(_window->LocalScale().x * TWEEN_SCALE),
-                           {.time = TWEEN_IN_SECONDS, .ease = Engine::Ease::OutBack});
-}
-
-void CreativePopupBase::TweenOut(Engine::Callback<> onFinish) const {
-  Engine::Tween::ScaleTo(_window, Vec2(_window->LocalScale().x * TWEEN_SCALE),
-                         {.time = TWEEN_OUT_SECONDS, .ease = Engine::Ease::InBack, .onComplete = std::move(onFinish)});
+  TweenOut(*_window, {this, &Window::CloseWindowEnd});
 }
 
 }  // namespace OrvikCore::Creative

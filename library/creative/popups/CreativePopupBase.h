@@ -35,8 +35,6 @@ class CreativePopupBase : public Window, public ICreativePopup {
   void OnBecomeVisible();
   void FitPopupFrameToSreen(Engine::Node& frame, Engine::Node& ctaButton, Engine::Node& closeButton) const;
   void OnCTAExecuted();
-  void TweenIn() const;
-  void TweenOut(Engine::Callback<> onFinish) const;
 
   /// The part that scales in and out.
   Engine::Ref<Engine::Node> _window;

@@ -5,9 +5,9 @@
 #include "engine/ui/controls/Button.h"
 #include "framework/utils/Children.h"
 #include "framework/utils/Logging.h"
+#include "library/common/Labels.h"
 #include "library/end_session/EndSessionDataManager.h"
 #include "library/end_session/carousel/EndSessionCard.h"
-#include "shell/localization/rtl/RTLUtils.h"
 
 namespace OrvikCore::EndSession {
 namespace {
@@ -15,6 +15,8 @@ namespace {
 constexpr float SLIDE_IN_DELAY = 0.5f;
 constexpr float SLIDE_IN_SECONDS = 1.2f;
 constexpr float TURNING_DELAY = 0.2f;
+/// Far more than any real reply has. They are made in one frame, which a faulty one must not stall.
+constexpr int MAX_CARDS = 60;
 constexpr const char* DEFAULT_HEADLINE = "Explore Orvik";
 
 std::string HeadlineOfLastReply() {
@@ -90,7 +92,7 @@ void EndSessionCardsController::Init(const std::vector<CardsModelPtr>& models) {
 
   _circularList->listBoxes.assign(boxes.rbegin(), boxes.rend());
   if (boxes.size() > 1) StartList();
-  RTLUtils::SetRTLText(HeadlineOfLastReply(), {.lines = false}, _headline);
+  SetLabel(*_headline, HeadlineOfLastReply());
   _isInited = true;
   StartTurningIfNeeded();
 }
@@ -106,11 +108,7 @@ void EndSessionCardsController::InitDefault() {
 void EndSessionCardsController::ClearCards() {
   _turning.Stop();
   _lastStopIndex = NO_STOP;
-  for (Engine::Node* card : _circularList->GetNode().Children()) {
-    card->SetActive(false);
-    card->SetParent(nullptr);
-    card->Destroy();
-  }
+  Utils::RemoveChildren(_circularList->GetNode());
   _circularList->listBoxes.clear();
   _circularList->SetEnabled(false);
   _dots->Hide();
@@ -122,7 +120,7 @@ void EndSessionCardsController::CreateCards(const CardsModelPtr& model) const {
   }
   const auto& gamesToShow = model->CrossPromotion()->GetGamesToShow();
   int position = 0;
-  for (size_t i = 0; i < gamesToShow.size(); ++i) {
+  for (size_t i = 0; i < gamesToShow.size() && _circularList->GetNode().ChildCount() < MAX_CARDS; ++i) {
     if (!gamesToShow[i]) {
       Utils::SystemLogError("gamesToShow[i] is null for i[{}]", i);
       continue;

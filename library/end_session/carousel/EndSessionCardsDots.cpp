@@ -1,13 +1,12 @@
 #include "library/end_session/carousel/EndSessionCardsDots.h"
 
+#include "framework/utils/Children.h"
+
 namespace OrvikCore::EndSession {
 
 void EndSessionCardsDots::Init(int count) const {
   Engine::Node& dots = GetNode();
-  while (Engine::Node* dot = dots.Child(1)) {
-    dot->SetParent(nullptr);
-    dot->Destroy();
-  }
+  Utils::RemoveChildren(dots, 1);
   for (int i = 1; i < count; ++i) dots.Child(0)->Clone(&dots);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/storage/Settings.h"
 #include "framework/utils/Logging.h"
 #include "framework/utils/Records.h"
-#include "library/promotion/Elapsed.h"
+#include "library/common/Elapsed.h"
 
 namespace OrvikCore::EndSession::Serializable {
 

@@ -129,6 +129,17 @@ TEST_F(GameCatalogue, OpeningAGameAnswersOnceAndFallsBackOnTheStore) {
   EXPECT_EQ(open(4, {}, false), "gate no ");
 }
 
+TEST_F(GameCatalogue, OfARepeatedGameOnlyTheFirstEntryCounts) {
+  Start();
+  const Ids offered = Data().top10Games;
+  Json catalogue = Catalogue();
+  catalogue["games"].push_back({{"id", offered.at(0)}});
+  catalogue["games"].push_back(Json(catalogue["games"][0]));
+  Publish(catalogue.dump());
+  EXPECT_EQ(Data().top10Games, offered);
+  EXPECT_THAT(Manager().GetInstalledGames(), ElementsAre(1));
+}
+
 TEST_F(GameCatalogue, NoCatalogueStopsTheChild) {
   Start();
   const Json good = Catalogue();

@@ -115,6 +115,18 @@ TEST_F(LibraryScene, RowsShowTitlesBadgesRanksAndInstalledGames) {
   EXPECT_TRUE(Tile(2, 1)->Find("Card/PlayMark")->IsActive());
 }
 
+TEST_F(LibraryScene, HebrewTextsRunFromRightToLeft) {
+  Start();
+  Json catalogue = Catalogue();
+  for (Json& text : catalogue["localizationTexts"]) text["value"] = "אבג";
+  Publish(catalogue.dump());
+  TapMoreGames();
+  game->Tap(Tile(1, 0));
+  const auto labels = Engine::Scenes::FindAll<Engine::Text>();
+  ASSERT_FALSE(labels.empty());
+  for (const Engine::Text* label : labels) EXPECT_EQ(label->GetText(), "גבא") << label->GetNode().Name();
+}
+
 TEST_F(LibraryScene, AReusedPageKeepsNothingOfThePreviousGame) {
   Start();
   Json catalogue = Catalogue();

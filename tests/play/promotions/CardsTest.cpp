@@ -191,7 +191,7 @@ TEST_F(Cards, HostileRepliesLeaveACardThatWorks) {
       {Reply(3, 2147483647), "numOfCards[2147483647] games.Length[3]", 1},
       {Reply(3, 3, {{"games", {nullptr, Json::object(), Json::object()}}}), "gamesToShow[i] is null for i[0]", 2},
       {Reply(3, 3, Json::object(), -1), "interval <= 0f", 3},
-      {Reply(60, 60, {{"audioUrl", "file:///dev/zero"}}, HUGE_NUMBER), "key is null or empty!", 60},
+      {Reply(500, 500, {{"audioUrl", "file:///dev/zero"}}, HUGE_NUMBER), "key is null or empty!", 60},
   };
   for (const auto& hostile : cases) {
     SCOPED_TRACE(hostile.text.substr(0, 200));

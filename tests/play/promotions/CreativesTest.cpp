@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/utils/Records.h"
 #include "library/catalogue/LibraryDataManager.h"
 #include "library/creative/CreativeManager.h"
@@ -280,6 +281,43 @@ TEST_F(Creatives, AGamePageCountsOnlyOnceTheUserActsOnIt) {
   PassGate();
   EXPECT_THAT(Tracked(), ElementsAre(9));
   EXPECT_THAT(Widgets(), IsEmpty());
+}
+
+TEST_F(Creatives, AGamePageAndItsQueueStayBehindWithTheirScene) {
+  Show({Item("CrossPromotion", AutoPop(9)), Item("CustomUrl", AutoPop(10))});
+  ASSERT_TRUE(game.IsOpen("CreativeLibraryGameWindow_Landscape"));
+  game.Load("Select");
+  Rest();
+  EXPECT_FALSE(WindowManager::Instance->AreThereAnyVisibleWindows());
+  EXPECT_FALSE(IsMusicMuted());
+}
+
+TEST_F(Creatives, AWidgetShowsInEveryAreaAndCoversNoButton) {
+  std::vector<Json> items;
+  for (const char* corner : {"BottomLeft", "TopLeft", "TopRight", "BottomRight"}) {
+    for (const int order : {1, 2}) {
+      const int id = 10 + static_cast<int>(items.size());
+      items.push_back(Item("CustomUrl", Record(id, {{"widgetAreaType", corner}, {"widgetAreaTypeOrder", order}})));
+    }
+  }
+  const auto checkAfter = [&](void (Promoted::*arrive)()) {
+    service.SetFields("analytics_event", {{"creative_data", ""}});
+    (this->*arrive)();
+    SendCreatives(Reply(items));
+    Rest();
+    EXPECT_EQ(Widgets().size(), items.size());
+    for (const CreativeView* view : Engine::Scenes::FindAll<CreativeView>()) {
+      const Engine::Node& widget = view->GetNode();
+      for (const Engine::Button* button : Engine::Scenes::FindAll<Engine::Button>()) {
+        const Engine::Node& other = button->GetNode();
+        EXPECT_TRUE(&other == &widget || !other.WorldRect().Overlaps(widget.WorldRect()))
+            << widget.Parent()->Name() << " covers " << other.Name();
+      }
+    }
+  };
+  checkAfter(&Promoted::ComeHome);
+  checkAfter(&Promoted::EndSession);
+  EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
 TEST_F(Creatives, QueuedPopupsOfOneKindFollowEachOtherUntilOneIsActedOn) {
