@@ -44,6 +44,7 @@ TEST(EveryResource, LoadsWithoutAnError) {
     }
   }
   EXPECT_THAT(stage.Errors(), testing::IsEmpty());
+  for (const std::string& scene : Scenes::BuildOrder()) EXPECT_THAT(PathsIn("scenes"), testing::Contains(scene));
 }
 
 }  // namespace
