@@ -12,7 +12,18 @@ void Painter::DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv,
 }
 
 void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color) {
-  DrawQuad(sprite.texture.get(), {rect.At(sprite.visible.min), rect.At(sprite.visible.max)}, sprite.uv, color);
+  const Rect visible{rect.At(sprite.visible.min), rect.At(sprite.visible.max)};
+  if (sprite.emptyCorners == Vec4(0)) return DrawQuad(sprite.texture.get(), visible, sprite.uv, color);
+
+  // Drawn in software, an empty pixel costs as much as a full one, and most pictures are round.
+  static constexpr uint16_t OCTAGON[] = {0, 1, 2, 2, 3, 4, 4, 5, 6, 6, 7, 0, 0, 2, 4, 0, 4, 6};
+  const Vec2 pixel = 1.f / (sprite.uv.Size() * sprite.texture->Size());
+  const auto cut = [&](int corner) { return pixel * sprite.emptyCorners[corner]; };
+  const Vec2 outline[] = {{0, cut(0).y},     {cut(0).x, 0},     {1 - cut(1).x, 0}, {1, cut(1).y},
+                          {1, 1 - cut(2).y}, {1 - cut(2).x, 1}, {cut(3).x, 1},     {0, 1 - cut(3).y}};
+  Vertex vertices[std::size(outline)];
+  std::ranges::transform(outline, vertices, [&](Vec2 p) { return Vertex{visible.At(p), sprite.uv.At(p), color}; });
+  DrawTriangles(sprite.texture.get(), vertices, OCTAGON);
 }
 
 }  // namespace Engine

@@ -11,7 +11,7 @@ namespace {
 /// One picture in the baked index. All but `size`, `pivot` and `border` is in pixels from the bottom left.
 struct Entry {
   Vec2 size{0}, pixels{1}, pivot{0.5f}, offset{0};
-  Vec4 border{0}, rect{0};
+  Vec4 border{0}, rect{0}, corners{0};
   int page = 0;
   std::weak_ptr<const Sprite> sprite;
 
@@ -22,6 +22,7 @@ struct Entry {
     fields("offset", offset);
     fields("border", border);
     fields("rect", rect);
+    fields("corners", corners);
     fields("page", page);
   }
 };
@@ -105,6 +106,7 @@ SpritePtr Atlas::GetSprite(const std::string& name) const {
       .border = entry.border,
       .visible = {entry.offset / entry.pixels, (entry.offset + stored) / entry.pixels},
       .uv = {corner / pageSize, (corner + stored) / pageSize},
+      .emptyCorners = entry.corners,
       .texture = std::move(page),
   });
   entry.sprite = sprite;

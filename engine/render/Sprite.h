@@ -36,6 +36,8 @@ struct Sprite final {
   /// The part that is not empty, as fractions of the size, and where that lies in the texture.
   Rect visible{{0, 0}, {1, 1}};
   Rect uv{{0, 0}, {1, 1}};
+  /// How many of the texture's pixels can be cut off each corner of that part, counter-clockwise from the bottom left.
+  Vec4 emptyCorners{0};
   TexturePtr texture;
 };
 

@@ -1,26 +1,16 @@
 #include "engine/render/Texture.h"
 
-#include <lz4.h>
-
 #include <cstring>
-#include <future>
 
+#include "engine/assets/AtlasPage.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/storage/Files.h"
 
 namespace Engine {
 namespace {
 
 size_t totalBytes = 0, liveCount = 0;
-bool isPrefetching = false;
-
-/// Pixels as the graphics driver takes them.
-struct Upload {
-  std::vector<uint8_t> rgba;
-  bool isOpaque = true;
-};
 
 size_t BytesOf(int width, int height) { return size_t{4} * width * height; }
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
@@ -30,24 +20,28 @@ void Store(uint8_t* pixel, Color color) {
   for (float channel : {color.r, color.g, color.b, color.a}) *pixel++ = ToByte(channel);
 }
 
-Upload Premultiplied(std::vector<uint8_t> rgba) {
-  bool isOpaque = true;
+void Premultiply(std::span<uint8_t> rgba) {
   for (uint8_t *p = rgba.data(), *end = p + rgba.size(); p != end; p += 4) {
     if (p[3] == 255) continue;
-    isOpaque = false;
     for (int channel = 0; channel < 3; ++channel) p[channel] = static_cast<uint8_t>((p[channel] * p[3] + 127) / 255);
   }
-  return {std::move(rgba), isOpaque};
 }
 
-/// Empty when the file is not the picture it was said to be.
-std::vector<uint8_t> DecodeFile(const std::string& file, int width, int height) {
-  const std::string packed = Files::Read(file).value_or("");
-  std::vector<uint8_t> rgba(BytesOf(width, height));
-  const int size = static_cast<int>(rgba.size());
-  const int unpacked =
-      LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(rgba.data()), static_cast<int>(packed.size()), size);
-  return unpacked == size ? std::move(rgba) : std::vector<uint8_t>();
+/// Where nothing is left of the colour, it becomes white.
+void Unpremultiply(std::span<uint8_t> rgba) {
+  for (uint8_t *p = rgba.data(), *end = p + rgba.size(); p != end; p += 4) {
+    if (p[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) {
+      p[channel] = p[3] == 0 ? 255 : static_cast<uint8_t>(std::min(255, (p[channel] * 255 + p[3] / 2) / p[3]));
+    }
+  }
+}
+
+bool IsAllOpaque(std::span<const uint8_t> rgba) {
+  for (size_t alpha = 3; alpha < rgba.size(); alpha += 4) {
+    if (rgba[alpha] != 255) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -56,7 +50,6 @@ struct Texture::State {
   /// Has no bytes while the picture is only in `file`.
   Pixels pixels;
   std::string file;
-  std::future<Upload> prefetched;
 
   Gl::TextureName name;
   /// The rows that have changed since they were last sent.
@@ -108,9 +101,6 @@ TexturePtr Texture::Load(const std::string& path) {
 
 TexturePtr Texture::FromFile(std::string file, int width, int height) {
   auto texture = std::make_shared<Texture>(width, height);
-  if (isPrefetching) {
-    texture->_state->prefetched = std::async([=] { return Premultiplied(DecodeFile(file, width, height)); });
-  }
   texture->_state->file = std::move(file);
   return texture;
 }
@@ -118,8 +108,11 @@ TexturePtr Texture::FromFile(std::string file, int width, int height) {
 const Pixels& Texture::GetPixels() const {
   Pixels& pixels = _state->pixels;
   if (pixels.rgba.empty()) {
-    pixels = {_width, _height, DecodeFile(_state->file, _width, _height)};
-    pixels.rgba.resize(BytesOf(_width, _height));
+    pixels = {_width, _height, std::vector<uint8_t>(BytesOf(_width, _height))};
+    ReadAtlasPage(_state->file, _width, _height, [&](int firstRow, std::span<const uint8_t> rows) {
+      std::ranges::copy(rows, &pixels.rgba[BytesOf(_width, firstRow)]);
+    });
+    Unpremultiply(pixels.rgba);
   }
   return pixels;
 }
@@ -180,7 +173,6 @@ void Texture::SetBlock(int x, int y, const Pixels& block) {
 void Texture::SetRepeats(bool repeats) { _state->isWrapStale |= std::exchange(_state->repeats, repeats) != repeats; }
 size_t Texture::TotalBytes() { return totalBytes; }
 size_t Texture::Count() { return liveCount; }
-void Texture::SetPrefetching(bool isOn) { isPrefetching = isOn; }
 bool Texture::IsOpaque() const { return _state->isOpaque; }
 
 void Texture::Bind() const {
@@ -198,20 +190,27 @@ void Texture::Bind() const {
   }
   if (state.staleFrom == state.staleTo) return;
 
-  const int from = std::exchange(state.staleFrom, 0), rows = std::exchange(state.staleTo, 0) - from;
-  Upload upload;
-  if (const auto& rgba = state.pixels.rgba; !rgba.empty()) {
-    upload = Premultiplied({rgba.begin() + BytesOf(_width, from), rgba.begin() + BytesOf(_width, from + rows)});
-    state.prefetched = {};
-  } else {
-    upload = state.prefetched.valid() ? state.prefetched.get() : Premultiplied(DecodeFile(state.file, _width, _height));
-  }
-  if (upload.rgba.empty()) {
+  const int from = std::exchange(state.staleFrom, 0), to = std::exchange(state.staleTo, 0);
+  state.isOpaque |= to - from == _height;
+  const auto send = [&](int firstRow, std::span<const uint8_t> rows) {
+    state.isOpaque = state.isOpaque && IsAllOpaque(rows);
+    const auto count = static_cast<GLsizei>(rows.size() / BytesOf(_width, 1));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, _width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  };
+  if (state.pixels.rgba.empty()) {
+    if (ReadAtlasPage(state.file, _width, _height, send)) return;
     Log::Error("The picture {} is damaged", state.file);
-    upload = {std::vector<uint8_t>(BytesOf(_width, rows)), false};
   }
-  state.isOpaque = upload.isOpaque && (rows == _height || state.isOpaque);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, _width, rows, GL_RGBA, GL_UNSIGNED_BYTE, upload.rgba.data());
+
+  // In strips, which stay in the processor's cache between the two passes.
+  constexpr int STRIP_ROWS = 32;
+  const uint8_t* pixels = GetPixels().rgba.data();
+  std::vector<uint8_t> strip;
+  for (int row = from; row < to; row += STRIP_ROWS) {
+    strip.assign(pixels + BytesOf(_width, row), pixels + BytesOf(_width, std::min(row + STRIP_ROWS, to)));
+    Premultiply(strip);
+    send(row, strip);
+  }
 }
 
 }  // namespace Engine

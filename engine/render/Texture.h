@@ -23,7 +23,7 @@ class Texture final {
   static TexturePtr Decode(std::string_view bytes);
   /// The whole packaged picture at a sprite's path, untrimmed. None, silently, when it is missing.
   static TexturePtr Load(const std::string& path);
-  /// A PNG file of known size, which is read when first drawn and of which no copy is kept in memory.
+  /// A baked atlas page of known size, which is read when first drawn and of which no copy is kept in memory.
   static TexturePtr FromFile(std::string file, int width, int height);
 
   Texture(int width, int height);
@@ -59,8 +59,6 @@ class Texture final {
 
   // For the renderer.
 
-  /// Has files decoded on other threads as soon as their textures exist.
-  static void SetPrefetching(bool isOn);
   /// Brings the graphics driver's copy up to date and binds it.
   void Bind() const;
   /// As of the last `Bind`.

@@ -8,7 +8,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/render/Display.h"
-#include "engine/render/Texture.h"
 #include "engine/runtime/Sdl.h"
 #include "engine/storage/Files.h"
 
@@ -53,7 +52,6 @@ Window::Window(const std::string& title, int width, int height, bool isFullscree
     : _window(Open(title, width, height, isFullscreen)) {
   SDL_GL_SetSwapInterval(1);
   AudioDevice::Open();
-  Texture::SetPrefetching(true);
 }
 
 Window::~Window() {

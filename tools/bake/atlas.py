@@ -12,6 +12,8 @@ STICKER_PAGE = 2816
 # A picture with more than this share of a page's area gets a texture of its own.
 LARGEST_SHARED = (500 / 1024) ** 2
 GAP = 2
+# As in engine/assets/AtlasPage.cpp.
+STRIP_ROWS = 32
 # As in engine/physics/SpriteTracing.cpp.
 CELLS, SOLID_ALPHA = 48, 110
 
@@ -22,6 +24,17 @@ def _trim(picture, image):
     left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)
     # One empty pixel stays, so that filtering fades the edge instead of cutting it.
     return max(0, left - 1), max(0, top - 1), min(image.width, right + 1), min(image.height, bottom + 1)
+
+
+def _empty_corners(image):
+    """How far along both its edges each corner can be cut off, counter-clockwise from the bottom left."""
+    ys, xs = numpy.nonzero(numpy.asarray(image.getchannel("A")))
+    if not len(xs) or min(image.size) < 64:
+        return 0, 0, 0, 0
+    left, right, top, bottom = xs, image.width - 1 - xs, ys, image.height - 1 - ys
+    # Neighbouring cuts must not cross, and filtering reaches a little beyond the last pixel.
+    return [max(0, min(int((a + b).min()) - 3, min(image.size) // 2))
+            for a, b in ((left, bottom), (right, bottom), (right, top), (left, top))]
 
 
 def _shelve(sizes, side):
@@ -48,8 +61,18 @@ def _compose(placed, cuts):
         # The rim is repeated into the gap, or a stretched picture would bleed into its neighbour.
         padded = numpy.pad(numpy.asarray(cuts[key]), ((gap, gap), (gap, gap), (0, 0)), "edge")
         page[y - gap:y - gap + padded.shape[0], x - gap:x - gap + padded.shape[1]] = padded
-    page[page[..., 3] == 0] = (255, 255, 255, 0)
     return page
+
+
+def _pack(page):
+    """Premultiplied rows from the bottom. LZ4 unpacks ten times as fast as PNG, which a scene change needs."""
+    packed = b""
+    for row in range(0, len(page), STRIP_ROWS):
+        strip = page[::-1][row:row + STRIP_ROWS].astype(numpy.uint16)
+        strip[..., :3] = (strip[..., :3] * strip[..., 3:] + 127) // 255
+        block = lz4.block.compress(strip.astype(numpy.uint8).tobytes(), "high_compression", compression=3, store_size=False)
+        packed += len(block).to_bytes(4, "little") + block
+    return packed
 
 
 def _silhouette(image):
@@ -81,13 +104,11 @@ def bake_atlas(out, pictures, is_sticker_sheet):
     for number, placed in enumerate(pages + _shelve(shared, side)):
         page = _compose(placed, cuts)
         height, width, _ = page.shape
-        # RGBA rows from the bottom. LZ4 unpacks ten times as fast as PNG, which a scene change needs.
-        packed = lz4.block.compress(page[::-1].tobytes(), mode="high_compression", compression=3, store_size=False)
-        (out / f"page-{number}.lz4").write_bytes(packed)
+        (out / f"page-{number}.lz4").write_bytes(_pack(page))
         sizes.append((width, height))
         for name, x, y in placed:
             w, h = cuts[name].size
-            sprites[name].update(page=number, rect=(x, height - y - h, w, h))
+            sprites[name].update(corners=_empty_corners(cuts[name]), page=number, rect=(x, height - y - h, w, h))
     (out / "atlas.json").write_text(json.dumps({"pages": sizes, "sprites": sprites}))
     if silhouettes:
         (out / "silhouettes.json").write_text(json.dumps({"sprites": silhouettes}))

@@ -2,8 +2,9 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
+#include "tests/support/CloudPlay.h"
 #include "tests/support/Cook.h"
-#include "tests/support/Play.h"
+#include "tests/support/Decorator.h"
 #include "tools/bench/Measurements.h"
 #include "tools/bench/Report.h"
 
@@ -89,6 +90,46 @@ void MeasureToppings() {
     cook.PlaceToppings(30);
     cook.HoldTopping(0, {0, 0});
   });
+}
+
+void MeasureRoom() {
+  Testing::Play play(FULL_HD);
+  play.BootTo("Home");
+  Testing::Decorator decorator(play);
+  int count = 0;
+  const auto wave = [&] {
+    for (float x : {0.3f, 0.7f}) play.MoveTo(Screen::Size() * Vec2(x, 0.4f), 30);
+  };
+  double enteringMs = 0;
+  MeasureScene(play, "Dragging an item through a room of 200", wave, [&] {
+    play.Up();
+    play.Load("Home");
+    Testing::Decorator::StoreFurnishedRoom(count += 100);
+    const Costs entering = Measure(play, 1, true, [&] { decorator.Enter(); });
+    for (size_t i = 0; i < entering.logicMs.size(); ++i)
+      enteringMs = std::max(enteringMs, entering.logicMs[i] + entering.drawMs[i]);
+    decorator.HoldFromBar(Testing::Decorator::TABLE, {0, -2});
+  });
+  PrintRow("longest frame on entering", enteringMs, 50, "ms");
+}
+
+void MeasureLibrary() {
+  const Testing::CloudService service;
+  Testing::CloudPlay play(FULL_HD);
+  play.Settle();
+  play.Wait(1);
+  play.Tap("MoreGamesButton");
+  play.Settle();
+  play.Wait(1);
+  if (!Scenes::Find("Library")) throw std::runtime_error("The library did not open");
+  const auto scroll = [&] {
+    for (float way : {1, 1, 1, -1, -1, -1}) {
+      play.Drag(Screen::Size() * Vec2(0.5f, 0.5f - way * 0.35f), Screen::Size() * Vec2(0.5f, 0.5f + way * 0.35f), 40);
+    }
+  };
+  scroll();
+  play.Settle();
+  MeasureScene(play, "Scrolling the library", scroll);
 }
 
 }  // namespace Bench

@@ -5,6 +5,8 @@ namespace Bench {
 
 void MeasureStartUp();
 void MeasureToppings();
+void MeasureRoom();
+void MeasureLibrary();
 void MeasurePlayThrough();
 void MeasureRepetition();
 

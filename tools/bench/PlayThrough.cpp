@@ -37,7 +37,6 @@ void PlayOnce(Testing::Play& play, const std::function<void(bool)>& onPhoto = []
 }  // namespace
 
 void MeasurePlayThrough() {
-  Texture::SetPrefetching(true);
   Testing::Play play;
   play.drawsEveryFrame = true;
   play.WaitForScene("Home");
