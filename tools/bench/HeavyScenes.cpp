@@ -15,8 +15,7 @@ using namespace Engine;
 using Drive::Driver;
 
 const App::Options FULL_HD{.width = 1920, .height = 1080};
-constexpr int LOGIC_FRAMES = 1200;
-constexpr int DRAWN_FRAMES = 120;
+constexpr int FRAMES = 600;
 constexpr int YARDSTICK_LAYERS = 4;
 
 struct Costs {
@@ -24,10 +23,10 @@ struct Costs {
   int drawCalls = 0;
 };
 
-/// Repeats an action for at least that many frames.
-Costs Measure(Driver& driver, size_t frames, bool draws, const std::function<void()>& act) {
+/// Repeats an action for at least that many frames, all of them drawn.
+Costs Measure(Driver& driver, size_t frames, const std::function<void()>& act) {
   Costs costs;
-  driver.drawsEveryFrame = draws;
+  driver.drawsEveryFrame = true;
   driver.onFrame = [&](const Driver::FrameCost& cost) {
     costs.logicMs.push_back(cost.logicMs);
     costs.drawMs.push_back(cost.drawMs);
@@ -50,7 +49,7 @@ double MeasureYardstick(Driver& driver) {
     layer->Stretch();
     layer->Add<RawImage>()->SetTexture(veil);
   }
-  return Median(Measure(driver, DRAWN_FRAMES, true, [&] { driver.Step(); }).drawMs);
+  return Median(Measure(driver, FRAMES, [&] { driver.Step(); }).drawMs);
 }
 
 /// `addHalf`, if given, fills the scene with half of its objects each time it is called.
@@ -59,18 +58,18 @@ void MeasureScene(Driver& driver, const std::string& title, const std::function<
   std::optional<double> halfLogicMs;
   if (addHalf) {
     addHalf();
-    halfLogicMs = Median(Measure(driver, LOGIC_FRAMES, false, act).logicMs);
+    halfLogicMs = Median(Measure(driver, FRAMES, act).logicMs);
     addHalf();
   }
-  const Costs logic = Measure(driver, LOGIC_FRAMES, false, act), drawn = Measure(driver, DRAWN_FRAMES, true, act);
+  const Costs costs = Measure(driver, FRAMES, act);
 
   PrintHeading(title + " at 1920x1080");
-  PrintRow("logic, 99th percentile", Percentile(logic.logicMs, 0.99), 1, "ms");
+  PrintRow("logic, 99th percentile", Percentile(costs.logicMs, 0.99), 1, "ms");
   if (halfLogicMs)
-    PrintRow("logic, median, against twice that of half as many", Median(logic.logicMs), 2 * *halfLogicMs, "ms");
-  PrintRow("draw calls", drawn.drawCalls, 40, "");
+    PrintRow("logic, median, against twice that of half as many", Median(costs.logicMs), 2 * *halfLogicMs, "ms");
+  PrintRow("draw calls", costs.drawCalls, 40, "");
   PrintRow("textures", Megabytes(Texture::TotalBytes()), 96, "MB");
-  PrintRow("drawing, median, against four full-screen layers", Median(drawn.drawMs), MeasureYardstick(driver), "ms");
+  PrintRow("drawing, median, against four full-screen layers", Median(costs.drawMs), MeasureYardstick(driver), "ms");
 }
 
 }  // namespace
@@ -105,7 +104,7 @@ void MeasureRoom() {
     play.Up();
     play.Load("Home");
     Testing::Decorator::StoreFurnishedRoom(count += 100);
-    const Costs entering = Measure(play, 1, true, [&] { decorator.Enter(); });
+    const Costs entering = Measure(play, 1, [&] { decorator.Enter(); });
     for (size_t i = 0; i < entering.logicMs.size(); ++i)
       enteringMs = std::max(enteringMs, entering.logicMs[i] + entering.drawMs[i]);
     decorator.HoldFromBar(Testing::Decorator::TABLE, {0, -2});
