@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/assets/ImageCodec.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/render/Display.h"

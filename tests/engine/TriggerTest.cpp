@@ -90,10 +90,10 @@ TEST_F(TriggerTest, ABodyHearsItsPartsThroughTheLayerRules) {
   auto* log = body->Add<ContactLog>();
   Box("part", {0, 0}, body);
   Node* part = Box("part", {8, 0}, body);
-  Physics2D::LimitLayer("Zone", {"Finger"});
+  Physics2D::LimitLayer("Zone", {"Visitor"});
   Box("zone", {16, 0})->SetLayer("Zone");
   EXPECT_EQ(Heard(log), "");
-  part->SetLayer("Finger");
+  part->SetLayer("Visitor");
   EXPECT_EQ(Heard(log), "+zone");
 }
 
