@@ -94,7 +94,10 @@ void Guide::HeadHome() {
 
 void Guide::PassGate() {
   _driver.Wait(IDLE_SECONDS);
-  for (const char digit : std::string("1980")) TryTap(std::string("Key") + digit);
+  const std::string year = "1980";
+  for (size_t i = 0; i < year.size(); ++i) TryTap("Undo");
+  for (const char digit : year) TryTap(std::string("Key") + digit);
+  _driver.Wait(IDLE_SECONDS);
 }
 
 bool Guide::TryTap(const std::string& name) { return TryTap(Driver::Find(name)); }

@@ -103,18 +103,22 @@ void Monkey::Send(int index, TouchPhase phase) {
 }
 
 Vec2 Monkey::Aim(const Temper& temper) {
-  if (_dice.OneIn(5)) return _lastAim;
-  if (_dice.OneIn(10)) return _lastAim = _dice.PointIn(Targets::WholeScreen());
-
-  std::vector<Node*> targets = Targets::Reacting();
-  if (temper.stays) {
-    std::erase_if(targets, [](const Node* node) { return Targets::IsWayOut(*node) || Targets::IsShortcut(*node); });
-  }
-  for (int i = 0; i < AIMING_TRIES && !targets.empty(); ++i) {
-    const Node* target = Targets::PickOne(targets, _dice);
-    _lastAim = _dice.PointIn(Targets::AreaOf(*target));
-    const auto hits = RaycastAll(_lastAim);
-    if (!hits.empty() && hits.front()->IsWithin(target)) break;
+  std::vector<Node*> targets;
+  for (int i = 0; i < AIMING_TRIES; ++i) {
+    const Node* target = nullptr;
+    if (_dice.OneIn(10)) {
+      _lastAim = _dice.PointIn(Targets::WholeScreen());
+    } else if (!_dice.OneIn(5)) {
+      if (targets.empty()) targets = Targets::Reacting();
+      target = Targets::PickOne(targets, _dice);
+      if (target) _lastAim = _dice.PointIn(Targets::AreaOf(*target));
+    }
+    const Node* taker = Targets::TakerOf(_lastAim);
+    if (temper.stays && taker && Targets::EndsActivity(*taker)) {
+      _lastAim = Screen::Size() / 2.f;
+    } else if (!target || taker == target) {
+      break;
+    }
   }
   return _lastAim;
 }

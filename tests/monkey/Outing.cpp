@@ -78,6 +78,10 @@ App::Options DrawOptions(Dice& dice, uint64_t seed) {
   return {.width = width, .height = height, .locale = dice.Pick(LOCALES), .seed = seed};
 }
 
+void PrintPress(const PointerEvent& press) {
+  if (press.hit) fmt::print(stderr, "{:7} finger {} on {}\n", Time::Frame(), press.finger, press.hit->Path());
+}
+
 void ListControls() {
   for (const Node* node : Play::FindAll(Targets::Reacts)) {
     const Rect box = Play::BoundsOf(*node);
@@ -134,6 +138,7 @@ Outing::Outing(const OutingOptions& options)
       _guide(*_game, _dice) {
   for (const Drive::LogLine& line : _game->log) Hear(line.level, line.text);
   Log::SetSink(std::bind_front(&Outing::Hear, this));
+  if (options.isVerbose) Input::OnAnyPress.Subscribe(Callback<const PointerEvent&>::Unowned(PrintPress));
   _game->beforeFrame = [this] { BeforeFrame(); };
 }
 
@@ -188,13 +193,21 @@ void Outing::Fail(const std::string& fault) {
 
 void Outing::Burst() {
   _temper = {
-      .fingers = _dice.Between(1, 4), .pace = _dice.Pick(PACES), .stays = _dice.OneIn(2), .drums = _dice.OneIn(2)};
-  // The steps follow one another only for someone who does them properly, so the guide may cook on meanwhile.
+      .fingers = _dice.Between(1, 4), .pace = _dice.Pick(PACES), .stays = !_dice.OneIn(3), .drums = _dice.OneIn(2)};
+  // The steps follow one another only for someone who does them properly, so the guide may play on meanwhile.
   const bool hasCompany = _dice.OneIn(2);
   const int64_t end = Time::Frame() + _dice.Between(30, 2400);
   while (Time::Frame() < end) {
     if (hasCompany && Guide::IsCooking()) {
       _guide.CookOn(false);
+    } else if (hasCompany && Guide::IsDecorating()) {
+      _guide.Decorate();
+    } else if (Play::Find("Key1") && _dice.OneIn(3)) {
+      // Left to itself the monkey would spend its life at the parental gate.
+      const auto temper = std::exchange(_temper, std::nullopt);
+      _monkey.LetGo();
+      _guide.PassGate();
+      _temper = temper;
     } else {
       _game->Step(10);
     }

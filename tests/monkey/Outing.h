@@ -11,7 +11,7 @@ struct OutingOptions {
   /// Decides everything. Seeds in a row take the moods of the network in turn.
   uint64_t seed = 1;
   int bursts = 40;
-  /// Prints each burst and every line of the log, and after a failure where the controls are.
+  /// Prints each burst, each press and every line of the log, and after a failure where the controls are.
   bool isVerbose = false;
   /// Where to put a picture of the screen after a failure.
   std::string shotPath;

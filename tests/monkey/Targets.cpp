@@ -33,13 +33,6 @@ std::string KindOf(const Node& node) {
   return button->BoundOperation().empty() ? node.Name().substr(0, 4) : button->BoundOperation();
 }
 
-bool GetsThrough(Vec2 point, const Node& node) {
-  const auto hits = RaycastAll(point);
-  const Node* taker = hits.empty() ? nullptr : hits.front();
-  while (taker && taker != &node && !HandlerOf(*taker)) taker = taker->Parent();
-  return taker == &node;
-}
-
 bool IsCalled(const Node& node, std::initializer_list<std::string_view> words) {
   const auto* button = node.Get<Button>();
   const std::string names = node.Name() + " " + (button ? button->BoundOperation() : "");
@@ -63,9 +56,18 @@ std::vector<Node*> Reacting() {
 }
 
 Node* PickOne(const std::vector<Node*>& nodes, Dice& dice) {
+  if (nodes.empty()) return nullptr;
+  if (dice.OneIn(2)) return dice.Pick(nodes);
   std::map<std::string, std::vector<Node*>> kinds;
   for (Node* node : nodes) kinds[KindOf(*node)].push_back(node);
-  return kinds.empty() ? nullptr : dice.Pick(dice.Pick(kinds).second);
+  return dice.Pick(dice.Pick(kinds).second);
+}
+
+const Node* TakerOf(Vec2 point) {
+  const auto hits = RaycastAll(point);
+  const Node* taker = hits.empty() ? nullptr : hits.front();
+  while (taker && !HandlerOf(*taker)) taker = taker->Parent();
+  return taker;
 }
 
 std::optional<Vec2> Reach(const Node& node) {
@@ -73,7 +75,7 @@ std::optional<Vec2> Reach(const Node& node) {
   if (area.IsEmpty()) return std::nullopt;
   for (const float y : {0.5f, 0.2f, 0.8f}) {
     for (const float x : {0.5f, 0.2f, 0.8f}) {
-      if (GetsThrough(area.At({x, y}), node)) return area.At({x, y});
+      if (TakerOf(area.At({x, y})) == &node) return area.At({x, y});
     }
   }
   return std::nullopt;
@@ -85,5 +87,11 @@ bool IsWayOut(const Node& node) {
 }
 
 bool IsShortcut(const Node& node) { return IsCalled(node, {"OnTapSkip", "OnTapNextButton"}); }
+
+bool EndsActivity(const Node& node) {
+  const bool isOfScene = std::ranges::count(Scenes::Loaded(), &node.GetScene()) > 0;
+  return isOfScene &&
+         (IsShortcut(node) || IsCalled(node, {"HomeButton", "OnBackButton", "CloseScene", "PressPlayAgin", "TapPlay"}));
+}
 
 }  // namespace Testing::Targets
