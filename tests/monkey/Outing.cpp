@@ -7,6 +7,7 @@
 #include "game/phase_two/PreparationPhaseTwoController.h"
 #include "game/state/GameData.h"
 #include "library/scene/LibraryManager.h"
+#include "shell/settings/SettingsManager.h"
 #include "tests/monkey/Checks.h"
 #include "tests/monkey/Guide.h"
 #include "tests/monkey/Network.h"
@@ -28,14 +29,18 @@ constexpr double PATIENCE_SECONDS = 400;
 /// Drawing is slow without a graphics card.
 constexpr int FRAMES_PER_PICTURE = 4000;
 
-/// Error lines that the game writes on purpose while all is well.
+/// The beginnings of error lines that the game writes on purpose while all is well.
 constexpr std::string_view HARMLESS_LINES[] = {
     // It turns down a second request.
     "Library is already open!", "LibraryManager.Instance != null", "messageWindow is null!",
     // Two fingers asked for the library and for another scene, and the later one won.
     "Please use the method CloseScene to close the Library scene!",
     // The service promotes a bundle, and Android has none.
-    "No game found for gameId[1000001]", "gameBundle is null!"};
+    "No game found for gameId[1000001]", "gameBundle is null",
+    // The device has no store to rate in.
+    "PlayStoreNotFound",
+    // The cards are made for upright screens.
+    "No case found for screenType"};
 
 class Outing final {
  public:
@@ -76,6 +81,11 @@ class Outing final {
 App::Options DrawOptions(Dice& dice, uint64_t seed) {
   const auto [width, height] = dice.Pick(SCREENS);
   return {.width = width, .height = height, .locale = dice.Pick(LOCALES), .seed = seed};
+}
+
+/// This game has a plain button there, but the framework's other games use the cards.
+void ShowCardsAtSessionEnd() {
+  FromJson(R"({"extraSettings": {"useNewEndSession": true}})", *OrvikCore::SettingsManager::Instance);
 }
 
 void PrintPress(const PointerEvent& press) {
@@ -145,6 +155,7 @@ Outing::Outing(const OutingOptions& options)
 OutingReport Outing::Run() {
   try {
     Note("the start");
+    if (_dice.OneIn(2)) ShowCardsAtSessionEnd();
     Burst();
     for (int i = 1; i < _options.bursts; ++i) {
       Recover();
@@ -165,9 +176,10 @@ OutingReport Outing::Run() {
 
 void Outing::Hear(Log::Level level, const std::string& text) {
   if (_options.isVerbose) fmt::print(stderr, "{:7} {}\n", Time::Frame(), text);
+  const auto begins = [&text](std::string_view line) { return text.starts_with(line); };
   const bool isUnexpected =
-      level == Log::Level::Error && !_network.Explains(text) && std::ranges::count(HARMLESS_LINES, text) == 0;
-  if (isUnexpected || text.starts_with("Exception:")) Fail("Logged: " + text);
+      level == Log::Level::Error && !_network.Explains(text) && std::ranges::none_of(HARMLESS_LINES, begins);
+  if (isUnexpected || begins("Exception:")) Fail("Logged: " + text);
 }
 
 void Outing::BeforeFrame() {
