@@ -8,7 +8,7 @@ from sources import rasterise
 
 # Pages are small so that a scene holds little of what it does not show.
 PAGE = 1024
-STICKER_PAGE = 2816
+STICKER_PAGE = 4096
 # A picture with more than this share of a page's area gets a texture of its own.
 LARGEST_SHARED = (500 / 1024) ** 2
 GAP = 2
