@@ -33,6 +33,14 @@ class CreativePages : public Testing::LibraryPlay {
     return names;
   }
 
+  /// Lets each report arrive before the next, since two requests in flight may overtake each other.
+  void ActThroughTheGate() const {
+    game->Tap("CTA");
+    game->Settle();
+    game->PassGate();
+    game->Settle();
+  }
+
   static std::string TrackingFile() {
     std::string text;
     FileManager::Instance->TryLoadSharedTextFile(CreativeTrackingManager::CONVERSION_TRACKING_FILE_NAME, text);
@@ -49,8 +57,7 @@ TEST_F(CreativePages, TheGamePageSilencesTheGameAndClosesAfterTheStore) {
   Rest();
   EXPECT_FALSE(IsGameAudible());
 
-  game->Tap("CTA");
-  game->PassGate();
+  ActThroughTheGate();
   EXPECT_FALSE(page);
   EXPECT_TRUE(IsGameAudible());
   EXPECT_THAT(game->opened, ElementsAre(HasSubstr("divers")));
@@ -77,8 +84,7 @@ TEST_F(CreativePages, TheBundlePageStaysOpenAfterTheStore) {
   const Engine::Ref<Window> page =
       CreativeLibraryGameBundleWindow::Create(1000001, Model(CreativeType::BundleCrossPromotion));
   Rest();
-  game->Tap("CTA");
-  game->PassGate();
+  ActThroughTheGate();
   EXPECT_THAT(TrackingFile(), HasSubstr(R"("creativeType":8,"extraParams":[1000001])"));
   ASSERT_TRUE(page);
   game->Tap("Panel/Close");
