@@ -59,7 +59,7 @@ class PotIngredientTest : public testing::Test, public Testing::Stage, public Ob
   /// The catch area's multiplier, as a tap shows it.
   float CatchScale(const Served& served) {
     Tap(served.thumb->WorldRect().Center());
-    return served.silhouette->Get<SizedCollider2D>()->Size().x / 170;
+    return served.silhouette->Get<SizedCollider2D>()->Size().x / 420;
   }
 
   static float Opacity(const Node* look) { return look->IsActive() ? look->Get<Image>()->GetColor().a : 0; }

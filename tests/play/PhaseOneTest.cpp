@@ -12,9 +12,10 @@ class PhaseOneTest : public testing::Test, public Testing::Play {
 
   PhaseOneTest() { BootTo("PreparationPhaseOne"); }
 
+  /// Aims at the bowl, as a child does, and not at the silhouette above it.
   void AddToBowl(const std::string& name) {
     const Ref<Node> ingredient = Find("Tray/" + name);
-    Drag(ingredient->Position(), ingredient->Parent()->Find(name + "Silhouette")->Position());
+    Drag(ingredient->Position(), Find("Bowl")->Position());
     EXPECT_TRUE(WaitUntil([&] { return !ingredient; }, 4)) << name;
   }
 

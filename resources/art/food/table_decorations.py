@@ -108,6 +108,13 @@ CORNER, SIDE, BUNTING, STRIP = (520, 420), (340, 720), (2700, 110), (1200, 190)
 DENSITY = .75
 
 
+def faded(*parts):
+    """Markup washed towards cream, so that it is not taken for something to pick up."""
+    channels = "".join(f'<feFunc{name} type="linear" slope=".6" intercept="{cream * .4:.3f}"/>' for name, cream in zip("RGB", (.97, .91, .85)))
+    return ('<filter id="faded" color-interpolation-filters="sRGB">'
+            f'<feComponentTransfer>{channels}</feComponentTransfer></filter><g filter="url(#faded)">{at(0, 0, *parts)}</g>')
+
+
 def corner(napkin, things, direction):
     """A napkin pushed across a corner, under three things. `direction` is 1 at the top right and -1 at the bottom left."""
     places = ((120, -66, 8, 1.45), (-62, -120, -14, 1.05), (178, 96, 14, 1))
@@ -151,11 +158,11 @@ STRIP_CRUMBS = tuple((x, 34 * (-1) ** i) for i, x in enumerate(range(-550, 551, 
 
 
 def lay(folder, cloth, things, crumbs):
-    picture(f"{folder}/top-right", CORNER, corner(cloth, things[0:3], 1), density=DENSITY)
-    picture(f"{folder}/bottom-left", CORNER, corner(cloth, things[3:6], -1), density=DENSITY)
-    picture(f"{folder}/left", SIDE, side(things[6:8] + things[1:3], crumbs(SIDE_CRUMBS), -1), density=DENSITY)
-    picture(f"{folder}/right", SIDE, side(things[8:10] + things[4:6], crumbs(SIDE_CRUMBS), 1), density=DENSITY)
-    picture(f"{folder}/bottom", STRIP, [crumbs(STRIP_CRUMBS), strewn(things[6:] + things[1:2])], density=DENSITY)
+    picture(f"{folder}/top-right", CORNER, faded(corner(cloth, things[0:3], 1)), density=DENSITY)
+    picture(f"{folder}/bottom-left", CORNER, faded(corner(cloth, things[3:6], -1)), density=DENSITY)
+    picture(f"{folder}/left", SIDE, faded(side(things[6:8] + things[1:3], crumbs(SIDE_CRUMBS), -1)), density=DENSITY)
+    picture(f"{folder}/right", SIDE, faded(side(things[8:10] + things[4:6], crumbs(SIDE_CRUMBS), 1)), density=DENSITY)
+    picture(f"{folder}/bottom", STRIP, faded(crumbs(STRIP_CRUMBS), strewn(things[6:] + things[1:2])), density=DENSITY)
 
 
 for theme, (ground, pattern, ink, colours, things) in enumerate(TABLES):

@@ -7,7 +7,8 @@ from food.shapes import merged
 from food.toppings.panels import dish
 from kit import *
 
-BRICK, MORTAR, STONE, TEAL = "#DE7550", "#F3D9B8", "#F6E3C3", "#4CC5C2"
+BRICK, MORTAR, STONE = "#DE7550", "#F3D9B8", "#F6E3C3"
+SLATE = "#3D5A96"  # The toppings bar: darker than any theme's table.
 # The mouth is a half ellipse on two short posts, wide enough for the largest tray.
 MOUTH_WIDTH, MOUTH_HEIGHT, SPRING, HEARTH = 930, 760, 250, 540
 MOUTH = f"M{-MOUTH_WIDTH} {HEARTH}V{SPRING}A{MOUTH_WIDTH} {MOUTH_HEIGHT} 0 0 1 {MOUTH_WIDTH} {SPRING}V{HEARTH}Z"
@@ -16,13 +17,13 @@ FLAME = "M0 0C-78 0-92-70-56-128Q-46-100-30-94C-44-160-8-196 14-236C22-180 84-15
 
 
 def bar():
-    return [fill(box(0, 0, 80, 300), TEAL), fill(box(0, -138, 80, 24), lighter(TEAL, .75)), fill(box(0, -147, 80, 6), edge(TEAL))]
+    return [fill(box(0, 0, 80, 300), SLATE), fill(box(0, -138, 80, 24), lighter(SLATE, .75)), fill(box(0, -147, 80, 6), edge(SLATE))]
 
 
 def ledge():
     """The end of the bar, which the dishes slide under and the next button stands on."""
-    return [fill(box(-150, 0, 40, 300), linear((0, edge(TEAL), 0), (1, edge(TEAL), .45), to=(1, 0))),
-            at(20, 0, bar(), scale=(3.8, 1)), fill(box(20, 12, 304, 276), darker(TEAL, .07)), line("M-132-148V150", edge(TEAL), 5)]
+    return [fill(box(-150, 0, 40, 300), linear((0, edge(SLATE), 0), (1, edge(SLATE), .45), to=(1, 0))),
+            at(20, 0, bar(), scale=(3.8, 1)), fill(box(20, 12, 304, 276), darker(SLATE, .07)), line("M-132-148V150", edge(SLATE), 5)]
 
 
 def mystery_dish():

@@ -35,7 +35,7 @@ def table():
                     (x, y, t) in enumerate(scatter(70, 1300, 8, 170))
                     if math.hypot(x * 1.15, y * .68) > 640 and math.dist((x * 1.15, y * .68), GLASS) > 170)
     garnish = lift(at(-560, 520, basil(), turn=-50, scale=1.3), at(-490, 590, basil(), turn=20),
-                   at(610, 520, tomato(), scale=1.2), at(530, 620, basil(), turn=70, scale=1.1))
+                   at(460, 520, tomato(), scale=1.2), at(360, 620, basil(), turn=70, scale=1.1))
     return cloth + light + confetti + garnish + at(*GLASS, lemonade())
 
 

@@ -45,7 +45,7 @@ class PhaseTwo : public testing::Test, public Testing::Play {
 
   void AddToPot(const std::string& stem) {
     const Ref<Node> thumb = Find(stem + "-thumb");
-    Drag(thumb->Position(), Find("Cooking")->Find(stem + "-silhouette")->Position());
+    Drag(thumb->Position(), Find("Pot")->Position());
     ASSERT_TRUE(WaitUntil([&] { return !thumb; }, 5));
   }
 
