@@ -72,8 +72,15 @@ void Ingredient::OnPointerUp(const PointerEvent&) {
 }
 
 void Ingredient::OnEndDrag(const PointerEvent&) {
-  if (isDoingAnimation) return;
-  coliderScaleByWrongAnswers = std::min(coliderScaleByWrongAnswers * 2, MAX_COLLIDER_SCALE);
+  if (!isDoingAnimation) coliderScaleByWrongAnswers = std::min(coliderScaleByWrongAnswers * 2, MAX_COLLIDER_SCALE);
+  StartRoutine(ReturnHome());
+}
+
+Routine Ingredient::ReturnHome() {
+  // Let go while another one goes in, it waits. It must not stay for good: it may lie under a button, out of reach.
+  co_await Until([] { return !isDoingAnimation; });
+  if (GetNode().IsDoomed()) co_return;
+  silhouette->SetActive(false);
   Tween::MoveTo(&GetNode(), baseLocalPosition - OffsetToCentre() * GetNode().LocalScale(),
                 {.time = RETURN_TIME, .ease = Ease::Linear, .isLocal = true});
 }

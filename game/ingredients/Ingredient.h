@@ -77,6 +77,7 @@ class Ingredient : public Engine::Component, public Engine::PressHandler, public
   Engine::SizedCollider2D& CatchArea() const;
   /// From the pivot, which is where it was last grabbed, to the middle of the picture.
   Engine::Vec2 OffsetToCentre() const;
+  Engine::Routine ReturnHome();
   void Animate();
   void Open();
 

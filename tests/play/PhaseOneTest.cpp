@@ -53,6 +53,18 @@ TEST_F(PhaseOneTest, TheDoughIsMixedByTouchesAndLeadsToPhaseTwo) {
   EXPECT_TRUE(WaitForScene("PreparationPhaseTwo", 1.2));
 }
 
+TEST_F(PhaseOneTest, AnIngredientLetGoDuringAnothersPourGoesHomeAfterIt) {
+  const Vec2 home = CenterOf(Find("Tray/Flour"));
+  Down(home, 1);
+  MoveTo(Find("HomeButton")->Position(), 1, 1);
+  Drag(Find("Tray/Oil")->Position(), Find("Tray")->Find("OilSilhouette")->Position());
+  Up(1);
+  ASSERT_TRUE(WaitUntil([] { return !Find("Tray/Oil"); }, 4));
+  Wait(0.5);
+  EXPECT_LT(Distance(CenterOf(Find("Tray/Flour")), home), 2);
+  EXPECT_FALSE(Find("FlourSilhouette"));
+}
+
 TEST_F(PhaseOneTest, LeavingInTheMiddleOfAPourDoesNotLockTheNextGame) {
   Drag(Find("Tray/Oil")->Position(), Find("Tray")->Find("OilSilhouette")->Position());
   Tap("HomeButton");
