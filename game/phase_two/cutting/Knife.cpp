@@ -42,7 +42,8 @@ void Knife::Describe(Fields& fields) {
   fields("knifeCutMode", knifeCutMode);
 }
 
-void Knife::OnFirstFrame() {
+// Not left to the first frame: a quick tap can come before that.
+void Knife::OnCreate() {
   boxCollider2D = GetNode().Get<BoxCollider2D>();
   collliderOriginalSize = boxCollider2D->Size();
 }
