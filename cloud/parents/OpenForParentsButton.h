@@ -10,7 +10,10 @@ namespace OrvikCore {
 class OpenForParentsButton final : public ButtonBase {
  public:
   void OnClick() override {
-    WindowManager::Instance->OpenPerentalControlWithAction(ForParents::ForParentsManager::OpenScene);
+    // Another finger may replace this scene under the gate, and the area could not lead back to whatever came then.
+    WindowManager::Instance->OpenPerentalControlWithAction([button = Engine::Ref<Component>(this)] {
+      if (button) ForParents::ForParentsManager::OpenScene();
+    });
   }
 };
 

@@ -63,9 +63,11 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
   Voice::AdvanceAll(Time::Delta());
   if (_pollDevice) Log::Guarded(_pollDevice);
   Http::Poll();
-  Input::Process();
-
+  // Twice: a finger must not reach what is not set up yet, and what a finger makes is set up in the same frame.
   World::RunFirstFrames();
+  Input::Process();
+  World::RunFirstFrames();
+
   RunTriggerSteps();
   World::RunUpdates();
   Routines::ResumeDue();

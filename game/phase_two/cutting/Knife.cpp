@@ -42,8 +42,7 @@ void Knife::Describe(Fields& fields) {
   fields("knifeCutMode", knifeCutMode);
 }
 
-// Not left to the first frame: a quick tap can come before that.
-void Knife::OnCreate() {
+void Knife::OnFirstFrame() {
   boxCollider2D = GetNode().Get<BoxCollider2D>();
   collliderOriginalSize = boxCollider2D->Size();
 }

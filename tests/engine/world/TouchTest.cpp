@@ -40,6 +40,12 @@ TEST_F(Touches, ADragComesOnceAFrameAndOnlyWhenTheFingerMoved) {
   EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+TEST_F(Touches, NothingIsPressedBeforeItsFirstFrameStep) {
+  MakeSquare("a")->Get<Probe>()->notes = "first down";
+  Down(MIDDLE);
+  EXPECT_EQ(Probe::Take(), "a first, a down");
+}
+
 TEST_F(Touches, AnAncestorsDragTakesTheClickAway) {
   Node* list = MakeOnCanvas(R"({"name": "list"})");
   list->Add<Dragged>();
