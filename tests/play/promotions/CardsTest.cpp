@@ -106,6 +106,8 @@ TEST_F(Cards, AFingerHoldsThemAndSwipesThemWithoutATap) {
   game.Down(Middle());
   game.Wait(2 * INTERVAL);
   EXPECT_EQ(Shown(), 0);
+  // Each report is a request of its own, so the first must have arrived before the swipe makes the second.
+  EXPECT_THAT(Events(), ElementsAre("2:1"));
   game.MoveTo(Middle() - Vec2(230, 0), 25);
   game.Up();
   game.Wait(1.5);
