@@ -21,6 +21,7 @@ void BackgroundMakerItemsGUIManager::Describe(Fields& fields) {
 
 void BackgroundMakerItemsGUIManager::Init() {
   using Self = BackgroundMakerItemsGUIManager;
+  Instance = this;
   _helpers = {_topHandle, _bottomHandle, _sortingOrderButton, _flipButton};
   for (const auto& helper : _helpers) helper->Init();
   _fauxHelpers = {_fauxTopHandle, _fauxBottomHandle, _fauxSortingOrderButton, _fauxFlipButton};

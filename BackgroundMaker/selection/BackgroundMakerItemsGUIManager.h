@@ -28,9 +28,6 @@ class BackgroundMakerItemsGUIManager final : public Engine::Component {
   void Describe(Engine::Fields& fields) override;
 
  private:
-  // Not left to `Init`: a tap can reach the helpers in the scene's first frame, before that has hidden them.
-  void OnCreate() override { Instance = this; }
-
   using Faux = Engine::Ref<Engine::SpriteRenderer>;
 
   static constexpr float BUTTONS_SPEED = 22.5f;

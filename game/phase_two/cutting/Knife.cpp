@@ -42,7 +42,7 @@ void Knife::Describe(Fields& fields) {
   fields("knifeCutMode", knifeCutMode);
 }
 
-void Knife::OnCreate() {
+void Knife::OnFirstFrame() {
   boxCollider2D = GetNode().Get<BoxCollider2D>();
   collliderOriginalSize = boxCollider2D->Size();
 }

@@ -33,8 +33,7 @@ class Knife final : public Engine::Component, public Engine::PressHandler {
   static constexpr Engine::Vec2 GRIP{0, 115};
   static constexpr int SLICE_SOUNDS = 10;
 
-  // Not in the first frame: a tap can come before that, in the frame after the board appears.
-  void OnCreate() override;
+  void OnFirstFrame() override;
   void OnUpdate() override;
   void OnPointerDown(const Engine::PointerEvent& event) override;
   void OnPointerUp(const Engine::PointerEvent& event) override;
