@@ -27,8 +27,4 @@ struct GameSettings final {
   std::string huaweiStoreId;
 };
 
-constexpr bool IsHuawei(GameSettings::AndroidStoreType store) {
-  return store == GameSettings::AndroidStoreType::HUAWEIAppGallery;
-}
-
 }  // namespace OrvikCore
