@@ -41,7 +41,7 @@ class Component : public Object {
   /// Inside the call that makes the component, or at its node's first activation; disabled components too.
   virtual void OnCreate() {}
   virtual void OnEnable() {}
-  /// Once, before the first `OnUpdate`.
+  /// Once, before the first `OnUpdate` and before a finger can press the node.
   virtual void OnFirstFrame() {}
   virtual void OnDisable() {}
   /// Only when `OnCreate` ran. Subscriptions, routines and tweens end by themselves.
