@@ -17,9 +17,9 @@ std::string Translated(const std::string& key) {
   return LocalizationManager::Instance->GetLocalizedSentence(key).sentence;
 }
 
-bool IsRightToLeft() { return LocalizationManager::Instance->currentLanguage.isRTL; }
-
-std::string InShownOrder(const std::string& text) { return IsRightToLeft() ? RTLUtils::GetRTLText(text) : text; }
+std::string InShownOrder(const std::string& text) {
+  return LocalizationManager::IsRightToLeft() ? RTLUtils::GetRTLText(text) : text;
+}
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void ContactUs::OnFirstFrame() {
 
 void ContactUs::LocalizeTopics() {
   for (Engine::Text* label : _topicDropdown->GetNode().GetAllInChildren<Engine::Text>(/*includeInactive=*/true)) {
-    RTLUtils::Aligned(!IsRightToLeft(), label);
+    RTLUtils::Aligned(!LocalizationManager::IsRightToLeft(), label);
   }
   std::vector<std::string> shown;
   for (const std::string& key : _topicDropdown->Options()) {

@@ -31,6 +31,9 @@ class LocalizationManager final : public Engine::Singleton<LocalizationManager> 
 
   static constexpr auto& instance = Instance;
 
+  /// The current language is written from right to left; false while there is no manager.
+  static bool IsRightToLeft() { return Instance && Instance->currentLanguage.isRTL; }
+
   /// A key without a wording stands for itself.
   LocalizedSentence GetLocalizedSentence(const std::string& key) const;
   /// Stores the pair and loads its texts. Texts that are on screen keep their wording.

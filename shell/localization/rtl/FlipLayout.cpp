@@ -27,7 +27,7 @@ void FlipLayout::Describe(Engine::Fields& fields) {
 }
 
 void FlipLayout::OnCreate() {
-  if (LocalizationManager::instance && LocalizationManager::instance->currentLanguage.isRTL) Flip();
+  if (LocalizationManager::IsRightToLeft()) Flip();
 }
 
 void FlipLayout::Flip() {

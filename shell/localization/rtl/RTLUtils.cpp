@@ -36,9 +36,7 @@ std::vector<std::u32string_view> CutAfter(std::u32string_view text, char32_t sep
 }
 
 /// A best-fit text finds its own lines, but would put those of a reversed text in the wrong order.
-bool BreaksOwnLines(const Engine::Text& text) {
-  return text.IsBestFit() && !(LocalizationManager::instance && LocalizationManager::instance->currentLanguage.isRTL);
-}
+bool BreaksOwnLines(const Engine::Text& text) { return text.IsBestFit() && !LocalizationManager::IsRightToLeft(); }
 
 }  // namespace
 
