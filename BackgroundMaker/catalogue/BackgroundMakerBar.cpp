@@ -39,15 +39,27 @@ void BackgroundMakerBar::OnCreate() {
 void BackgroundMakerBar::OnButtonClick(ButtonType buttonType) {
   const bool toggles = buttonType == ButtonType::Collapse || buttonType == ButtonType::Edit;
   if (toggles || (buttonType == ButtonType::HamburgerMenu && _isActive)) ScaleWithSound(!_isActive);
+  // The menu opens over a room without the bar: a stroke that is still painting must not bring it back under the menu.
+  else if (buttonType == ButtonType::HamburgerMenu)
+    _reopensAfterDrag = false;
+}
+
+void BackgroundMakerBar::OnThumbBeginDrag() {
+  _reopensAfterDrag = true;
+  Scale(false);
 }
 
 void BackgroundMakerBar::OnThumbEndDrag() {
   // A tool may go on painting after the finger has left.
-  if (!IsToolCategory(BackgroundMakerManager::Instance->GetCategoryType())) ScaleWithSound(true);
+  if (!IsToolCategory(BackgroundMakerManager::Instance->GetCategoryType())) ReopenAfterDrag();
 }
 
 void BackgroundMakerBar::OnToolEndDrag(bool isAfterClick) {
-  if (!isAfterClick) ScaleWithSound(true);
+  if (!isAfterClick) ReopenAfterDrag();
+}
+
+void BackgroundMakerBar::ReopenAfterDrag() {
+  if (std::exchange(_reopensAfterDrag, false)) ScaleWithSound(true);
 }
 
 void BackgroundMakerBar::OnDeselect() {
