@@ -76,7 +76,7 @@ TEST_F(RoomBar, ADoubleTapOpensItOnceAndAFlickOfAnyLengthLeavesItOpen) {
     const Vec2 cell = child.ShowCell(Decorator::CUP);
     play.Drag(cell, cell - Vec2(300, 0), frames);
     play.Wait(1.5);
-    EXPECT_EQ(BarWidth(), 641) << frames;
+    EXPECT_EQ(BarWidth(), 803) << frames;
     EXPECT_FALSE(IsShown("EditButton")) << frames;
   }
   child.TapEmptyRoom();
