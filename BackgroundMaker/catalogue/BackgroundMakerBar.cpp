@@ -38,11 +38,13 @@ void BackgroundMakerBar::OnCreate() {
 }
 
 void BackgroundMakerBar::OnButtonClick(ButtonType buttonType) {
-  const bool toggles = buttonType == ButtonType::Collapse || buttonType == ButtonType::Edit;
-  if (toggles || (buttonType == ButtonType::HamburgerMenu && _isActive)) ScaleWithSound(!_isActive);
-  // The menu opens over a room without the bar: a stroke that is still painting must not bring it back under the menu.
-  else if (buttonType == ButtonType::HamburgerMenu)
+  if (buttonType == ButtonType::HamburgerMenu && !_isActive) {
+    // The menu opens over a room without the bar: a stroke that is still painting must not bring it back under it.
     _reopensAfterDrag = false;
+    return;
+  }
+  const bool toggles = buttonType == ButtonType::Collapse || buttonType == ButtonType::Edit;
+  if (toggles || buttonType == ButtonType::HamburgerMenu) ScaleWithSound(!_isActive);
 }
 
 void BackgroundMakerBar::OnThumbBeginDrag() {
