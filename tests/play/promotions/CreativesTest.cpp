@@ -359,7 +359,8 @@ TEST_P(WidgetsOnHome, LeaveTheChefsAndTheButtonsFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WidgetsOnHome,
-                         testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}));
+                         testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080},
+                                         std::pair{768, 1024}, std::pair{720, 1280}, std::pair{540, 1200}));
 
 TEST_F(Creatives, QueuedPopupsOfOneKindFollowEachOtherUntilOneIsActedOn) {
   const Json sound = {{"audioUrl", Sound()}};
