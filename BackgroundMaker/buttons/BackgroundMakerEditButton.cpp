@@ -12,12 +12,11 @@ void BackgroundMakerEditButton::OnCreate() {
   AnimatedButtonBase::OnCreate();
   _rollerInitialLocalPosition = _graphics->LocalPosition();
   BackgroundMakerThumb::OnThumbBeginDragAction.Subscribe(this, [this](BackgroundMakerThumb&) { OnThumbBeginDrag(); });
-  BackgroundMakerThumb::OnThumbEndDragAction.Subscribe(this, [this](BackgroundMakerThumb&) { OnThumbEndDrag(); });
   BackgroundMakerBar::OnBarSetActiveAction.Subscribe(this, &BackgroundMakerEditButton::OnBarSetActive);
 }
 
 void BackgroundMakerEditButton::OnBarSetActive(bool value) {
-  // A touch may have brought it back while the bar was waiting for a stroke to end.
+  // It makes way for a bar that has come back after a drag, and for one that a touch reopened while it was back.
   if (value) Hide();
 }
 

@@ -15,9 +15,9 @@ class BackgroundMakerEditButton final : public AnimatedButtonBase {
   void OnButtonClick(ButtonType buttonType) override;
   void OnButtonClickInternal() override;
   void OnBarSetActive(bool value);
-  // These do not toggle: a cell can still be caught in a bar that is closing, when this button is back already.
+  // This does not toggle: a cell can still be caught in a bar that is closing, when this button is back already. The
+  // end of the drag leaves the button to the bar, which may stay closed.
   void OnThumbBeginDrag() { OnDeselect(); }
-  void OnThumbEndDrag() { Hide(); }
   void Hide();
 
   Engine::Vec2 _rollerInitialLocalPosition{0};

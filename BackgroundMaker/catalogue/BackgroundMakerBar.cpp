@@ -14,7 +14,8 @@ using namespace Engine;
 
 namespace {
 
-constexpr float OPEN_WIDTH = 471, WIDE_OPEN_WIDTH = 641, CLOSED_WIDTH = 176;
+// Wide enough for the grid and two columns of tabs, each a child's button.
+constexpr float OPEN_WIDTH = 633, WIDE_OPEN_WIDTH = 803, CLOSED_WIDTH = 176;
 constexpr float OPEN_BOTTOM = 15, CLOSED_BOTTOM = 825;
 constexpr float FADE_TIME = 0.05f, WIDEN_TIME = 0.1f, DROP_TIME = 0.15f, RISE_TIME = 0.1f;
 
@@ -37,17 +38,31 @@ void BackgroundMakerBar::OnCreate() {
 }
 
 void BackgroundMakerBar::OnButtonClick(ButtonType buttonType) {
+  if (buttonType == ButtonType::HamburgerMenu && !_isActive) {
+    // The menu opens over a room without the bar: a stroke that is still painting must not bring it back under it.
+    _reopensAfterDrag = false;
+    return;
+  }
   const bool toggles = buttonType == ButtonType::Collapse || buttonType == ButtonType::Edit;
-  if (toggles || (buttonType == ButtonType::HamburgerMenu && _isActive)) ScaleWithSound(!_isActive);
+  if (toggles || buttonType == ButtonType::HamburgerMenu) ScaleWithSound(!_isActive);
+}
+
+void BackgroundMakerBar::OnThumbBeginDrag() {
+  _reopensAfterDrag = true;
+  Scale(false);
 }
 
 void BackgroundMakerBar::OnThumbEndDrag() {
   // A tool may go on painting after the finger has left.
-  if (!IsToolCategory(BackgroundMakerManager::Instance->GetCategoryType())) ScaleWithSound(true);
+  if (!IsToolCategory(BackgroundMakerManager::Instance->GetCategoryType())) ReopenAfterDrag();
 }
 
 void BackgroundMakerBar::OnToolEndDrag(bool isAfterClick) {
-  if (!isAfterClick) ScaleWithSound(true);
+  if (!isAfterClick) ReopenAfterDrag();
+}
+
+void BackgroundMakerBar::ReopenAfterDrag() {
+  if (std::exchange(_reopensAfterDrag, false)) ScaleWithSound(true);
 }
 
 void BackgroundMakerBar::OnDeselect() {

@@ -21,9 +21,10 @@ class BackgroundMakerBar final : public Engine::Component {
  private:
   void OnCreate() override;
   void OnButtonClick(ButtonType buttonType);
-  void OnThumbBeginDrag() { Scale(false); }
+  void OnThumbBeginDrag();
   void OnThumbEndDrag();
   void OnToolEndDrag(bool isAfterClick);
+  void ReopenAfterDrag();
   void OnDeselect();
 
   void Scale(bool value);
@@ -38,6 +39,8 @@ class BackgroundMakerBar final : public Engine::Component {
   Engine::Ref<Engine::Node> _bar;
   Engine::Ref<Engine::CanvasGroup> _opacity;
   bool _isActive = false;
+  /// Folded away for a drag, and to come back when it ends.
+  bool _reopensAfterDrag = false;
 };
 
 }  // namespace BackgroundMaker

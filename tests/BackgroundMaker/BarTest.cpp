@@ -76,7 +76,7 @@ TEST_F(RoomBar, ADoubleTapOpensItOnceAndAFlickOfAnyLengthLeavesItOpen) {
     const Vec2 cell = child.ShowCell(Decorator::CUP);
     play.Drag(cell, cell - Vec2(300, 0), frames);
     play.Wait(1.5);
-    EXPECT_EQ(BarWidth(), 641) << frames;
+    EXPECT_EQ(BarWidth(), 803) << frames;
     EXPECT_FALSE(IsShown("EditButton")) << frames;
   }
   child.TapEmptyRoom();
@@ -84,11 +84,27 @@ TEST_F(RoomBar, ADoubleTapOpensItOnceAndAFlickOfAnyLengthLeavesItOpen) {
   EXPECT_TRUE(IsShown("EditButton"));
 }
 
-TEST_F(RoomBar, TheEditButtonMakesWayWhenAStrokeReopensTheBar) {
-  child.HoldFromBar(Decorator::TINTED_WALL, {2, 1});
-  play.Up();
-  play.Tap("MenuButton");
-  play.Wait(2.5);
+TEST_F(RoomBar, AMenuOpenedAsAStrokeEndsKeepsTheBarAwayUntilTheEditButtonIsTapped) {
+  for (const int frames : {0, 1, 20}) {
+    child.OpenBar();
+    child.HoldFromBar(Decorator::TINTED_WALL, {2, 1});
+    play.Up();
+    play.Step(frames);
+    play.Tap("MenuButton");
+    play.Wait(2.5);
+    EXPECT_FALSE(child.IsBarOpen()) << frames;
+    EXPECT_TRUE(IsShown("EditButton")) << frames;
+
+    play.Tap("CameraButton");
+    play.Wait(2);
+    play.Tap("Trash");
+    play.Wait(2);
+    EXPECT_FALSE(child.IsBarOpen()) << frames;
+    EXPECT_TRUE(IsShown("EditButton")) << frames;
+    EXPECT_FALSE(IsShown("HomeButton")) << frames;
+  }
+  play.Tap("EditButton");
+  play.Wait(1.5);
   EXPECT_TRUE(child.IsBarOpen());
   EXPECT_FALSE(IsShown("EditButton"));
 }

@@ -119,14 +119,17 @@ picture(f"{UI}/edit_roller", (160, 200), at(-6, 0, lift(roller()), scale=.58))
 buttons.button(f"{UI}/download", buttons.GREEN, DOWNLOAD)
 buttons.button(f"{UI}/trash", buttons.RED, white_bin(buttons.RED))
 
-# The bar. Its tabs stand on the wide teal edge.
+# The bar. Its tabs stand on the wide teal edge. They are buttons of a child's screen, an eighth of its height or more.
+
+TAB = 140
 
 picture(f"{UI}/bar", (176, 120), plump(box(0, 0, 170, 114, 30), TEAL, 5, 5, outline=darker(TEAL, .3)), border=(40, 40, 40, 40))
 picture(f"{UI}/bar_page", (72, 72), fill(box(0, 0, 72, 72, 22) + box(18, 0, 36, 72, 4), PAPER), border=(26, 26, 26, 26))
 picture(f"{UI}/collapse", (140, 160), lift(plump(box(40, 0, 206, 140, 50), TEAL, 6, 5, shine("M-46-20Q-46-52-16-54"), darker(TEAL, .3)),
                                            line("M-8-32L26 0L-8 32", WHITE, 20)))
 picture(f"{UI}/collapse_strip", (40, 160), lift(plump(box(0, 0, 200, 140), TEAL, 6, 5, outline=darker(TEAL, .3))))
-picture(f"{UI}/tab_chosen", (132, 100), fill("M-66-50H40Q62-50 62-28V28Q62 50 40 50H-66Z", PAPER))
+# A square of paper behind the chosen icon. The tabs stand in two columns, so it joins nothing.
+picture(f"{UI}/tab_chosen", (TAB, TAB), fill(box(0, 0, TAB - 4, TAB - 4, 30), PAPER))
 picture(f"{UI}/new", (84, 84), new_badge())
 
 TAB_ICONS = {
@@ -135,17 +138,17 @@ TAB_ICONS = {
     "CeilingObjects": lamp(), "Christmas": at(0, 0, fir(), scale=.86),
 }
 for category, icon in TAB_ICONS.items():
-    picture(f"{UI}/tab_{category}", (132, 100), fill(box(2, 0, 112, 92, 24), lighter(TEAL, .55)) + at(2, 0, icon, scale=.88))
-    picture(f"{UI}/tab_{category}_chosen", (132, 100), lift(icon))
+    picture(f"{UI}/tab_{category}", (TAB, TAB), fill(box(0, 0, TAB - 16, TAB - 16, 26), lighter(TEAL, .55)) + at(0, 0, icon, scale=1.08))
+    picture(f"{UI}/tab_{category}_chosen", (TAB, TAB), lift(at(0, 0, icon, scale=1.22)))
 
-# Round the selected item. The buttons hang from their top edge.
+# Round the selected item, each a child's button too. The buttons hang from their top edge.
 
-picture(f"{UI}/handle", (104, 104), disc(buttons.ORANGE, 40, at(0, 0, line("M0-12V12", WHITE, 9), arrow_head(0, -16, 15, 0),
-                                                                 arrow_head(0, 16, 15, 180), turn=45)))
-picture(f"{UI}/flip", (140, 136), disc(buttons.BLUE, 57, fill(polygon([(-9, -30), (-9, 26), (-42, 26)], 5), WHITE),
+picture(f"{UI}/handle", (150, 150), disc(buttons.ORANGE, 60, at(0, 0, line("M0-17V17", WHITE, 12), arrow_head(0, -22, 21, 0),
+                                                                 arrow_head(0, 22, 21, 180), turn=45)))
+picture(f"{UI}/flip", (148, 144), disc(buttons.BLUE, 60, fill(polygon([(-9, -30), (-9, 26), (-42, 26)], 5), WHITE),
                                        line(polygon([(11, -25), (11, 24), (39, 24)], 3), WHITE, 5), line("M0-38V38", WHITE, 3, .7)),
         pivot=(.5, 1))
-picture(f"{UI}/layers", (140, 136), disc(buttons.PURPLE, 57), pivot=(.5, 1))
+picture(f"{UI}/layers", (148, 144), disc(buttons.PURPLE, 60), pivot=(.5, 1))
 picture(f"{UI}/layers_item", (64, 64), plump(box(0, 0, 56, 56, 11), YELLOW, 4, 4, fill(star(0, 1, 17), ORANGE)))
 picture(f"{UI}/layers_others", (64, 64), plump(box(0, 0, 56, 56, 11), WHITE, 4, 4))
 picture(f"{UI}/layers_arrow", (40, 40), at(0, 0, line("M0 12V-2", WHITE, 7), arrow_head(0, -4, 12, 0), turn=45))

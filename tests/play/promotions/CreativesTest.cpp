@@ -69,6 +69,8 @@ std::vector<int> Tracked() {
 bool IsMusicMuted() { return BackgroundMusic::Instance->GetNode().GetInChildren<Engine::AudioSource>()->IsMuted(); }
 
 struct Creatives : Testing::Promoted {
+  using Promoted::Promoted;
+
   std::vector<std::string> EventsOf(int creativeId) const {
     std::vector<std::string> names;
     for (const Json& row : RowsOf(service, creativeId)) names.push_back(row["creative_event_name"]);
@@ -319,6 +321,46 @@ TEST_F(Creatives, AWidgetShowsInEveryAreaAndCoversNoButton) {
   checkAfter(&Promoted::EndSession);
   EXPECT_THAT(game.Errors(), IsEmpty());
 }
+
+struct WidgetsOnHome : Creatives, testing::WithParamInterface<std::pair<int, int>> {
+  WidgetsOnHome() : Creatives(GetParam().first, GetParam().second) {}
+};
+
+TEST_P(WidgetsOnHome, LeaveTheChefsAndTheButtonsFree) {
+  std::vector<Json> items;
+  for (const char* corner : {"BottomLeft", "TopLeft", "TopRight", "BottomRight"}) {
+    for (const int order : {1, 2}) {
+      const int id = 10 + static_cast<int>(items.size());
+      items.push_back(Item("CustomUrl", Record(id, {{"widgetAreaType", corner}, {"widgetAreaTypeOrder", order}})));
+    }
+  }
+  Show(items);
+  ASSERT_EQ(Widgets().size(), items.size());
+
+  // The counter hides the chefs' feet.
+  const float counterTop = CloudPlay::BoundsOf(*game.Find("Counter")).max.y;
+  std::vector<std::pair<std::string, Engine::Rect>> others;
+  for (const char* chef : {"LeftHost", "RightHost"}) {
+    Engine::Rect seen = CloudPlay::BoundsOf(*game.Find(chef));
+    seen.min.y = std::max(seen.min.y, counterTop);
+    others.emplace_back(chef, seen);
+  }
+  for (const Engine::Button* button : Engine::Scenes::FindAll<Engine::Button>()) {
+    const Engine::Node& node = button->GetNode();
+    if (!node.GetInParents<CreativeView>()) others.emplace_back(node.Name(), CloudPlay::BoundsOf(node));
+  }
+  const Engine::Rect screen{{0, 0}, Engine::Vec2(GetParam().first, GetParam().second)};
+  for (const CreativeView* view : Engine::Scenes::FindAll<CreativeView>()) {
+    const Engine::Rect widget = CloudPlay::BoundsOf(view->GetNode());
+    const std::string& area = view->GetNode().Parent()->Name();
+    EXPECT_EQ(widget.Intersection(screen), widget) << area;
+    for (const auto& [name, other] : others) EXPECT_FALSE(widget.Overlaps(other)) << area << " covers " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WidgetsOnHome,
+                         testing::Values(std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080},
+                                         std::pair{768, 1024}, std::pair{720, 1280}, std::pair{540, 1200}));
 
 TEST_F(Creatives, QueuedPopupsOfOneKindFollowEachOtherUntilOneIsActedOn) {
   const Json sound = {{"audioUrl", Sound()}};
