@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -24,8 +25,8 @@ void Cook(const Album& album, CharacterKind chef, ShapeType shape) {
   const std::string prefix = ToString(chef) + "-" + std::to_string(album.width) + "x" + std::to_string(album.height);
   int count = 0;
   const auto keep = [&](const std::string& moment) {
-    char number[4];
-    std::snprintf(number, sizeof number, "%02d", count++);
+    const std::string number = (count < 10 ? "0" : "") + std::to_string(count);
+    ++count;
     const auto path = album.folder / (prefix + "-" + number + "-" + moment + ".png");
     if (!play.Shot(path.string())) std::cerr << "No screenshot at " << path << "\n";
   };
