@@ -80,6 +80,7 @@ void Cook::ChooseChef(CharacterKind chef) {
       "the carousel", [] { return Scenes::Active().Name() != "Select"; },
       [&](int) {
         const float toNeighbour = 800 * card->WorldScale().x / card->LocalScale().x;
+        if (std::abs(card->Position().x - middle.x) < toNeighbour / 2) onMoment("card");
         _driver.Tap(middle + Vec2(std::clamp(card->Position().x - middle.x, -toNeighbour, toNeighbour), 0));
         _driver.Wait(1);
       });

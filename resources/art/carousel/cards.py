@@ -161,6 +161,13 @@ def christmas():
             + at(346, 432, gift(), scale=1.5) + menu_pizza(5))
 
 
+def sail_patch(x, y):
+    """A square of blue cloth sewn over a tear, with its stitches showing."""
+    stitches = "".join(f"M{a} -30l6 -8M{a} 30l6 -8M-34 {a}l8 6M34 {a}l8 6" for a in (-18, 0, 18))
+    return at(x, y, outlined(box(0, 0, 84, 76, 8), "#8ECDF0", 5, "#4F8DB8"), line(stitches, "#3F7AA6", 4),
+              shine("M-28-22h16", 5), turn=-8)
+
+
 def pirate():
     """A ship under sail."""
     sail = "M-330-380Q0-410 330-380C396-200 396 40 330 230Q0 190-330 230C-396 40-396-200-330-380Z"
@@ -175,7 +182,7 @@ def pirate():
     waves = "M-420 480" + "q22-6 35-40q26 44 70 40" * 8 + "C440 540 380 540 300 540H-300C-380 540-440 540-420 480Z"
     return (rigging + tube("M0-540V280", "#A8683A", 22, 6) + flag
             + solid(sail, "#FFF6E2", 20,
-                    stripes("#F56A58", 176, 88) + outlined(box(270, -250, 70, 64, 6), "#FFE08A", 4))
+                    stripes("#F56A58", 176, 88) + sail_patch(262, -244))
             + tube("M-364-382Q0-412 364-382", "#A8683A", 24, 6) + cook(6) + solid(hull, "#A8683A", 14, planks)
             + tube("M-430 236Q-360 290-250 290H250Q360 290 430 236", GOLD, 24, 6) + both_sides(porthole)
             + solid(waves, "#45B8EE", 10, shine("M-360 506h60M220 510h90", 7))

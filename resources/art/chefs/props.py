@@ -1,5 +1,6 @@
 """The small things that chefs hold and their pizzerias show off. Each is about 100 units across unless it is held."""
 from chefs.figure import *
+from kitchen.themes import THEMES
 
 RED, ORANGE, YELLOW, GREEN, BLUE, VIOLET, PINK = RAINBOW = (
     "#F0533F", "#FF9A2E", "#FFDD55", "#6FCB4B", "#4DB5F5", "#A678F0", "#FF8FBC")
@@ -208,19 +209,20 @@ def pizza_slice(toppings, cheese=CHEESE, bitten=False):
             + tube("M-76-14Q0 6 76-14", CRUST, 30, 6) + shine("M-66-18Q-44-12-24-11", 6))
 
 
-# The pizza of each theme: toppings, sauce and cheese.
-MENU = (
-    ((strawberry(), candy(BLUE), swirl(36, PINK)), "#7B4528", "#FFF1DC"),
-    ((pepperoni(), basil(), mushroom()), SAUCE, CHEESE),
-    ((googly_eye(), fish(ORANGE), egg()), "#8E4FD0", "#B9E85A"),
-    ((ghost(), spider(), pumpkin()), "#6B3FA8", "#FFC24D"),
-    ((jolly_star(), at(0, 18, rainbow()), jolly_heart(VIOLET)), "#F56FB0", "#FFE6F4"),
-    ((fir(), snowflake(), gift()), SAUCE, "#FFF6DA"),
-    ((fish(), coin(), olive()), "#3F9A54", CHEESE),
-    ((rice_ball(), blossom(), jolly_heart("#FF6F91")), "#B67AE8", "#D6F7E6"),
-    ((burger(), fries(), jolly_star(RED)), "#B5402A", "#FFD04A"),
-    ((question_mark(VIOLET), question_mark(BLUE), question_mark(RED)), SAUCE, CHEESE),
+# The toppings of each theme's pizza. Its sauce and cheese are those that the child makes in the kitchen.
+TOPPINGS = (
+    (strawberry(), candy(BLUE), swirl(36, PINK)),
+    (pepperoni(), basil(), mushroom()),
+    (googly_eye(), fish(ORANGE), egg()),
+    (ghost(), spider(), pumpkin()),
+    (jolly_star(), at(0, 18, rainbow()), jolly_heart(VIOLET)),
+    (fir(), snowflake(), gift()),
+    (fish(), coin(), olive()),
+    (rice_ball(), blossom(), jolly_heart("#FF6F91")),
+    (burger(), fries(), jolly_star(RED)),
 )
+MENU = tuple((toppings, theme.sauce, theme.cheese) for toppings, theme in zip(TOPPINGS, THEMES)) \
+    + (((question_mark(VIOLET), question_mark(BLUE), question_mark(RED)), SAUCE, CHEESE),)
 
 
 def themed_pizza(theme):

@@ -24,7 +24,7 @@ CHILI, GARLIC, ONION, TOMATO = ("ring", "#E5302A"), ("drop", "#FFF6DF"), ("arc",
 BANANA, STRAWBERRY, SPINACH = ("coin", "#FFF0B0"), ("heart", "#F5455C"), ("leaf", "#4DAE45")
 
 THEMES = (
-    Theme(0, "#F6E3C4", "#8A4B2B", (("cube", "#6E3A22"), ("cube", "#FFE27A"), ("cube", "#8A5232"), ("drop", "#FFFFFF")),
+    Theme(0, "#F6E3C4", "#8A4B2B", (("cube", "#6E3A22"), ("cube", "#FFE27A"), ("cube", "#8A5232"), ("cube", "#FFFFFF")),
           (("swirl", "#C98F62"), ("dot", "#5E3018")), "#FFF3D6", "bar", "#F28DB2"),
     Theme(1, "#F9B27C", "#E5402C", (TOMATO, ONION, CHILI, TOMATO, GARLIC),
           (("leaf", "#4E9E35"), ("drop", "#FFB36B")), "#FFD95A", "wedge", "#F5A623"),

@@ -48,8 +48,12 @@ def bell_pepper(colour="#EE3B30"):
 
 def pepper_half():
     shape = "M0-34C30-54 58-34 50 6C46 40 38 60 18 52Q0 64-18 52C-38 60-46 40-50 6C-58-34-30-54 0-34Z"
-    core = fill(ellipse(0, -14, 17, 15), "#F3F7CF") + dots("#E8C95A", 3.4, (-12, -4), (0, 2), (12, -4), (-6, -14), (7, -14))
-    return tube("M0-34Q0-52-11-56", "#3E9636", 8, 3.5) + small(shape, "#56B93E", at(0, 3, outlined(shape, "#8FD65F", 7, "#D5F2A5"), scale=.76) + core)
+    # The pale core hangs from the stalk with its seeds along both sides, and ribs run from it to the wall.
+    ribs = line("M0-6Q-20 14-34 38M0-6Q20 14 34 38", "#D5F2A5", 6)
+    core = outlined("M-9-34Q-16-8-7 12Q0 20 7 12Q16-8 9-34Z", "#F3F7CF", 3, "#C9E08E")
+    seed = outlined(ellipse(0, 0, 3.4, 5.6), "#FFF3B8", 1.6, "#D9B94A")
+    seeds = "".join(at(x * side, y, seed, turn=30 * side) for side in (-1, 1) for x, y in ((13, -24), (15, -10), (12, 4)))
+    return tube("M0-34Q0-52-11-56", "#3E9636", 8, 3.5) + small(shape, "#56B93E", at(0, 3, outlined(shape, "#8FD65F", 7, "#D5F2A5"), scale=.76) + ribs + core + seeds)
 
 
 def olives():

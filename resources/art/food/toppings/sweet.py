@@ -94,5 +94,10 @@ def chocolate_bar():
               outlined("M-36 2L36 -4V14L-36 10Z", "#E4EAF2", 3), turn=24)
 
 
+def marshmallows():
+    return at(-30, 16, produce.marshmallow("#FFF8F0"), scale=.72, turn=-12) + at(32, 20, produce.marshmallow("#BFE6FF"), scale=.72, turn=10) \
+        + at(0, -26, produce.marshmallow(), scale=.76, turn=4)
+
+
 TOPPINGS = ((pink_doughnut, chocolate_doughnut, bitten_doughnut), (peppermint, toffee, heart_sweet), (cookie, jam_biscuit, waffle),
-            lollipop, gummy_bear, chocolate_bar, produce.marshmallow, jelly_beans, cupcake, ice_cream)
+            lollipop, gummy_bear, chocolate_bar, marshmallows, jelly_beans, cupcake, ice_cream)
