@@ -49,10 +49,11 @@ def bunting():
 
 
 def counter_front():
-    """Its origin is the middle of the picture; the worktop is along the top, and the cupboards go on below it far enough
-    for a tall screen."""
+    """Its origin is the middle of the picture; the worktop is along the top, and the cupboards go on below it far
+    enough for a tall screen."""
     def doors(y):
-        return "".join(plump(box(x, y, 250, 240, 22), "#D9935A", -7, 5, outline="#B06E3C") for x in range(-1200, 1201, 300))
+        return "".join(plump(box(x, y, 250, 240, 22), "#D9935A", -7, 5, outline="#B06E3C")
+                       for x in range(-1200, 1201, 300))
 
     hem = "M-1360-190H1360V-90" + "a42.5 36 0 0 1-85 0" * 32 + "Z"
     gingham = (fill("".join(box(x, -130, 42.5, 200) for x in range(-1360, 1361, 85)), RED, .5)
