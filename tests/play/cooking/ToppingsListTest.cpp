@@ -40,15 +40,22 @@ const ChildDrag DRAGS[] = {
      Dish::Second,
      {{20, 0}, Rotated({20, UP}, -20)},
      Outcome::Topping},
-    {"more sideways than upwards", Dish::LastInView, {Rotated({0, 400}, 60)}, Outcome::Scroll},
-    {"along the list", Dish::LastInView, {{-400, 30}}, Outcome::Scroll},
+    {"more sideways than upwards", Dish::LastInView, {Rotated({0, 280}, 60)}, Outcome::Scroll},
+    {"along the list", Dish::LastInView, {{-250, 30}}, Outcome::Scroll},
     {"downwards", Dish::LastInView, {{-30, -100}}, Outcome::Scroll},
     {"sideways first, and only then upwards", Dish::LastInView, {{-120, 10}, {-120, UP}}, Outcome::Scroll},
     {"a wiggle too short to have a direction", Dish::Second, {{20, 20}}, Outcome::Tap},
 };
 
-class ToppingsList : public testing::Test, public Testing::Play {
+struct Screen {
+  int width, height;
+};
+
+/// The list and its dishes are larger on larger screens, in pixels; the drags are the same in the list's units.
+class ToppingsList : public testing::TestWithParam<Screen>, public Testing::Play {
  protected:
+  ToppingsList() : Play({.width = GetParam().width, .height = GetParam().height}) {}
+
   void TearDown() override { EXPECT_THAT(GameErrors(), testing::IsEmpty()); }
 
   static ScrollRect& List() { return *Find("List")->Get<ScrollRect>(); }
@@ -67,7 +74,7 @@ class ToppingsList : public testing::Test, public Testing::Play {
   Cook cook{*this};
 };
 
-TEST_F(ToppingsList, ADragTakesAToppingWhenItStartsMoreUpwardsThanSideways) {
+TEST_P(ToppingsList, ADragTakesAToppingWhenItStartsMoreUpwardsThanSideways) {
   BootTo("Home");
   cook.EnterKitchen(CharacterKind::Regular);
   cook.SkipTo(Cook::Step::Vegetables);
@@ -100,5 +107,11 @@ TEST_F(ToppingsList, ADragTakesAToppingWhenItStartsMoreUpwardsThanSideways) {
     Wait(1);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ToppingsList,
+                         testing::Values(Screen{1024, 768}, Screen{1280, 720}, Screen{2400, 1080}),
+                         [](const testing::TestParamInfo<Screen>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
