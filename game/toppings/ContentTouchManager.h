@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/controls/ScrollRect.h"
 
 class ThumbnailItem;
@@ -7,6 +9,10 @@ class ThumbnailItem;
 /// Decides what a touch on the toppings list means: upwards it pulls a topping out, any other way it scrolls.
 class ContentTouchManager final : public Engine::Component, public Engine::PressHandler, public Engine::DragHandler {
  private:
+  /// How far, in the list's units, a drag from a dish goes before its direction counts. The first few pixels of a
+  /// drag are mostly the wobble of a finger settling or of a hand that clicks, and point any way.
+  static constexpr float DECIDING_DISTANCE = 40;
+
   void OnCreate() override { scrollRect = GetNode().Get<Engine::ScrollRect>(); }
   void OnUpdate() override;
   void OnPointerDown(const Engine::PointerEvent& event) override;
@@ -15,6 +21,9 @@ class ContentTouchManager final : public Engine::Component, public Engine::Press
   void OnPointerUp(const Engine::PointerEvent& event) override;
   void OnEndDrag(const Engine::PointerEvent& event) override;
 
+  float DecidingDistance() const;
+  /// Once the drag has gone far enough: a topping for a movement more upward than sideways, the list for any other.
+  void Decide(const Engine::PointerEvent& event, Engine::Vec2 from);
   /// Ends a touch whose release the list did not hear.
   void OnCancel();
   bool IsForThumbnail(const Engine::PointerEvent& event) const;
@@ -25,4 +34,6 @@ class ContentTouchManager final : public Engine::Component, public Engine::Press
   int _finger = 0;
   bool isPointerDown = false;
   bool canDrag = true;
+  /// The begin of a drag from a dish whose direction is not known yet. The list is handed it when it scrolls.
+  std::optional<Engine::PointerEvent> _undecided;
 };

@@ -9,7 +9,7 @@ def oven():
     fire = [at(x, 380, fill(flame, "#FF8A24"), at(0, 0, fill(flame, YELLOW), scale=.58), scale=s)
             for x, s in ((-300, 1.45), (296, 1.55), (-150, 2), (150, 2))]
     stones = dashed(mouth, "#D9B488", 62, 5, 70)
-    return (solid(box(0, -450, 260, 760), "#E39A78", 20, bricks("#CF8060", 88, 48, 900))
+    return (solid(box(0, -720, 260, 1300), "#E39A78", 20, bricks("#CF8060", 88, 48, 1400))
             + solid(dome, "#E39A78", 26, bricks("#CF8060", 88, 48))
             + fill(mouth, radial("#E8702E", "#7A3422", centre=(.5, 1), r=1)) + clip(mouth, fire)
             + tube(mouth, "#F7E3C4", 62, 6) + stones)
@@ -28,8 +28,9 @@ def shelf(*things):
 
 
 def dining_room():
-    wall = (fill(box(0, 0, 2700, 1560), radial("#FFF0CE", "#FBD49A", r=.7))
-            + at(0, 0, stripes("#FFFFFF", 150, 75, reach=1400), opacity=.16))
+    """Square, so that the wall goes on above the oven on a tall screen."""
+    wall = (fill(box(0, 0, 2700, 2700), radial("#FFF0CE", "#FBD49A", r=.58))
+            + at(0, 0, stripes("#FFFFFF", 150, 75, reach=2000), opacity=.16))
     tiles = box(0, 380, 2720, 520)
     splashback = (fill(tiles, "#A5E0D8") + clip(tiles, bricks("#D4F3EE", 130, 66, 1430, 6))
                   + outlined(box(0, 120, 2740, 26), "#FFF8EC", 4, "#D9B88A"))
@@ -48,14 +49,18 @@ def bunting():
 
 
 def counter_front():
-    """Its origin is the middle of the picture; the worktop is along the top."""
-    panels = "".join(plump(box(x, 100, 250, 240, 22), "#D9935A", -7, 5, outline="#B06E3C")
-                     for x in range(-1200, 1201, 300))
+    """Its origin is the middle of the picture; the worktop is along the top, and the cupboards go on below it far
+    enough for a tall screen."""
+    def doors(y):
+        return "".join(plump(box(x, y, 250, 240, 22), "#D9935A", -7, 5, outline="#B06E3C")
+                       for x in range(-1200, 1201, 300))
+
     hem = "M-1360-190H1360V-90" + "a42.5 36 0 0 1-85 0" * 32 + "Z"
     gingham = (fill("".join(box(x, -130, 42.5, 200) for x in range(-1360, 1361, 85)), RED, .5)
                + fill(box(0, -150, 2720, 42) + box(0, -66, 2720, 42), RED, .5))
-    return (fill(box(0, 40, 2720, 420), "#E5A668") + panels + lift(plump(hem, "#FFF6EA", 0, 5, gingham, "#D9604C"))
-            + solid(box(0, -196, 2760, 56), "#F0BC7C", 12, shine("M-1360-210H1360", 6, .4)))
+    top = (lift(plump(hem, "#FFF6EA", 0, 5, gingham, "#D9604C"))
+           + solid(box(0, -196, 2760, 56), "#F0BC7C", 12, shine("M-1360-210H1360", 6, .4)))
+    return at(0, -320, fill(box(0, 370, 2720, 1100), "#E5A668") + doors(100) + doors(400) + doors(700) + top)
 
 
 def balloon(colour):
@@ -65,9 +70,9 @@ def balloon(colour):
             + plump(skin, colour, 14, 6, glint(0, -28, 68, 13, .7)))
 
 
-picture("Home/Room/dining_room", (2700, 1560), dining_room(), density=.7, alone=True)
+picture("Home/Room/dining_room", (2700, 2700), dining_room(), density=.7, alone=True)
 picture("Home/Room/bunting", (2700, 180), bunting(), density=.7, alone=True)
-picture("Home/Room/counter", (2700, 460), counter_front(), density=.7, alone=True)
+picture("Home/Room/counter", (2700, 1100), counter_front(), density=.7, alone=True)
 for number, colour in enumerate((RED, YELLOW, GREEN, BLUE, VIOLET, PINK), 1):
     picture(f"Home/balloon_{number}", (200, 440), balloon(colour))
     picture(f"Home/confetti_{number}", (60, 60),

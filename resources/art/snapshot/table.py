@@ -26,18 +26,18 @@ def lemonade():
 
 
 def table():
-    cloth = (fill(box(0, 0, 2700, 1560), "#F2FBF8")
-             + "".join(at(0, 0, stripes("#4CC5C0", 220, 110, turn, 1760), opacity=.36) for turn in (8, 98)))
-    light = fill(box(0, 0, 2700, 1560), radial((0, WHITE, .55), (.6, WHITE, .1), (1, "#1F8A94", .22), r=.72))
-    confetti = lift(at(x * 1.15, y * .68, outlined(star(0, 0, 22) if i % 2 else circle(0, 0, 12), RAINBOW[i % 7], 3),
-                       turn=t)
+    """Square, so that it covers screens of either orientation. The lemonade is a picture of its own, which a tall
+    screen puts elsewhere."""
+    cloth = (fill(box(0, 0, 2700, 2700), "#F2FBF8")
+             + "".join(at(0, 0, stripes("#4CC5C0", 220, 110, turn, 2000), opacity=.36) for turn in (8, 98)))
+    light = fill(box(0, 0, 2700, 2700), radial((0, WHITE, .55), (.6, WHITE, .1), (1, "#1F8A94", .22), r=.72))
+    confetti = lift(at(x * 1.15, y, outlined(star(0, 0, 22) if i % 2 else circle(0, 0, 12), RAINBOW[i % 7], 3), turn=t)
                     for i,
-                    (x, y, t) in enumerate(scatter(70, 1300, 8, 170))
-                    if math.hypot(x * 1.15, y * .68) > 640 and math.dist((x * 1.15, y * .68), GLASS) > 170)
-    # Low enough to clear the tray, and high enough to stay on the widest screens, whose cloth shows least of its height.
-    garnish = lift(at(-610, 470, basil(), turn=-50, scale=1.3), at(-520, 530, basil(), turn=20),
-                   at(-400, 548, basil(), turn=70, scale=.9), at(470, 500, tomato(), scale=1.2))
-    return cloth + light + confetti + garnish + at(*GLASS, lemonade())
+                    (x, y, t) in enumerate(scatter(110, 1340, 8, 170))
+                    if math.hypot(x * 1.15, y) > 640 and math.dist((x * 1.15, y), GLASS) > 170)
+    garnish = lift(at(-560, 520, basil(), turn=-50, scale=1.3), at(-490, 590, basil(), turn=20),
+                   at(460, 520, tomato(), scale=1.2), at(360, 620, basil(), turn=70, scale=1.1))
+    return cloth + light + confetti + garnish
 
 
 def rosette():
@@ -68,7 +68,8 @@ def bite(radius, teeth, seed):
     return fill(circles(*marks) + circle(0, 0, radius - tooth), WHITE)
 
 
-picture("Snapshot/Table/table", (2700, 1560), table(), density=.6, alone=True)
+picture("Snapshot/Table/table", (2700, 2700), table(), density=.6, alone=True)
+picture("Snapshot/lemonade", (320, 300), at(10, 0, lemonade()), density=.8)
 picture("Snapshot/cutlery", (420, 500), at(0, 0, cutlery(), turn=-16, scale=.9), density=.8)
 picture("Snapshot/rosette", (820, 840), rosette(), density=.8)
 picture("Snapshot/ribbon", (780, 200), ribbon())

@@ -137,6 +137,17 @@ TEST_F(PhaseTwo, SaltAloneDoesNotBubbleAndASkippedPotNeverFries) {
   EXPECT_FALSE(Find<Ingredient>());
 }
 
+TEST_F(PhaseTwo, EveryShapeOfDoughComesToRestClearOfThePot) {
+  BootTo("Home");
+  for (const ShapeType shape : {ShapeType::Circle, ShapeType::Square, ShapeType::Flower}) {
+    SCOPED_TRACE(ToString(shape));
+    cook.EnterKitchen(CharacterKind::Regular);
+    cook.ChooseShape(shape);
+    cook.SkipTo(Sauce);
+    EXPECT_FALSE(BoundsOf(*Find("Dough")).Overlaps(BoundsOf(*Find("Pot"))));
+  }
+}
+
 TEST_F(PhaseTwo, AHurriedLadleEmptiesAndFinishesTheSauceOnce) {
   StartAt(Sauce);
   cook.Pour(4);
