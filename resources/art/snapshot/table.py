@@ -35,8 +35,9 @@ def table():
                     for i,
                     (x, y, t) in enumerate(scatter(110, 1340, 8, 170))
                     if math.hypot(x * 1.15, y) > 640 and math.dist((x * 1.15, y), GLASS) > 170)
-    garnish = lift(at(-560, 520, basil(), turn=-50, scale=1.3), at(-490, 590, basil(), turn=20),
-                   at(460, 520, tomato(), scale=1.2), at(360, 620, basil(), turn=70, scale=1.1))
+    # Low enough to clear the tray, and high enough to stay on the widest screens, whose cloth shows least of its height.
+    garnish = lift(at(-610, 470, basil(), turn=-50, scale=1.3), at(-520, 530, basil(), turn=20),
+                   at(-400, 548, basil(), turn=70, scale=.9), at(470, 500, tomato(), scale=1.2))
     return cloth + light + confetti + garnish
 
 
