@@ -20,8 +20,7 @@ using OrvikCore::SoundManager;
 
 namespace {
 
-// Far enough from the pot that the widest dough, the flower, keeps clear of its handle.
-constexpr float DOUGH_BESIDE_POT_X = 420;
+constexpr float DOUGH_BESIDE_POT_X = 300;
 constexpr float LADLE_HIDDEN_Y = -900;
 constexpr float CHEESE_THUMB_HIDDEN_Y = -1000;
 /// Where the grater looks just like the cheese thumb, which stands in for it on the way in and out.
