@@ -107,12 +107,13 @@ pid_t WriterOf(std::string_view name) {
 void RemoveStaleTemporaries(const fs::path& folder) {
   static std::mutex mutex;
   static std::unordered_set<std::string> swept;
+  const fs::path where = folder.empty() ? fs::path(".") : folder;
   {
     const std::scoped_lock lock(mutex);
-    if (!swept.insert(folder.empty() ? "." : folder.string()).second) return;
+    if (!swept.insert(where.string()).second) return;
   }
   std::error_code error;
-  for (fs::directory_iterator entry(folder.empty() ? "." : folder, error); !error && entry != fs::directory_iterator();
+  for (fs::directory_iterator entry(where, error); !error && entry != fs::directory_iterator();
        entry.increment(error)) {
     const pid_t writer = WriterOf(entry->path().filename().native());
     if (writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
