@@ -7,7 +7,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <filesystem>
+#include <mutex>
+#include <unordered_set>
 
 namespace Engine::Files {
 namespace {
@@ -72,9 +76,48 @@ class OpenFile final {
   int _descriptor;
 };
 
+constexpr std::string_view TEMPORARY_END = ".tmp";
+
+/// "NAME.PROCESS-COUNT.tmp": the process that writes it is in the name, so that another can tell whether it still
+/// lives.
 std::string TemporaryName(const std::string& path) {
   static std::atomic<unsigned> counter = 0;
-  return path + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tmp";
+  return path + "." + std::to_string(getpid()) + "-" + std::to_string(counter++) + std::string(TEMPORARY_END);
+}
+
+/// The process that wrote a temporary file, or 0 for a name that is not one of ours.
+pid_t WriterOf(std::string_view name) {
+  if (!name.ends_with(TEMPORARY_END)) return 0;
+  name.remove_suffix(TEMPORARY_END.size());
+  const size_t dash = name.rfind('-'), dot = name.rfind('.', dash);
+  if (dash == std::string_view::npos || dot == std::string_view::npos || dot == 0) return 0;
+  const auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string_view writer = name.substr(dot + 1, dash - dot - 1), count = name.substr(dash + 1);
+  pid_t process = 0;
+  if (!isNumber(writer) || !isNumber(count)) return 0;
+  std::from_chars(writer.data(), writer.data() + writer.size(), process);
+  return process;
+}
+
+/// A writer that is killed between making its temporary file and renaming it leaves the file behind, and nothing else
+/// would ever remove it. Only the files of processes that are gone are removed: those of a live one may be in the
+/// middle of a write, and a process that cannot be asked is taken to be alive. Each folder is swept once a run.
+void RemoveStaleTemporaries(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::unordered_set<std::string> swept;
+  const fs::path where = folder.empty() ? fs::path(".") : folder;
+  {
+    const std::scoped_lock lock(mutex);
+    if (!swept.insert(where.string()).second) return;
+  }
+  std::error_code error;
+  for (fs::directory_iterator entry(where, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    const pid_t writer = WriterOf(entry->path().filename().native());
+    if (writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
+  }
 }
 
 }  // namespace
@@ -92,6 +135,7 @@ std::optional<std::string> ReadStart(const std::string& path, size_t count) {
 bool Write(const std::string& path, std::string_view bytes, bool ownerOnly) {
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty() && !MakeFolder(folder)) return false;
+  RemoveStaleTemporaries(folder);
   const std::string temporary = TemporaryName(path);
   const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, ownerOnly ? OWNER_ONLY : EVERYONE);
   if (!file.IsOpen()) return false;

@@ -15,7 +15,8 @@ std::optional<std::string> Read(const std::string& path);
 std::optional<std::string> ReadStart(const std::string& path, size_t count);
 
 /// Writes under a temporary name and renames, so that the file is always the old one or the new one. Missing folders
-/// are made. An `ownerOnly` file cannot be read by the machine's other users.
+/// are made. An `ownerOnly` file cannot be read by the machine's other users. The first write into a folder removes the
+/// temporary files that writers killed midway left in it.
 bool Write(const std::string& path, std::string_view bytes, bool ownerOnly = false);
 
 /// Whether a file or a folder is there.

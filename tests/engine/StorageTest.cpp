@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -29,6 +31,30 @@ TEST(Files, WritingMakesFoldersReplacesAndLeavesNothingElse) {
   EXPECT_EQ(Files::List(folder / "a"), std::vector<std::string>{"b"});
   EXPECT_FALSE(Files::Read(folder / "a"));
   EXPECT_FALSE(Files::Read("/dev/zero"));
+}
+
+TEST(Files, AKilledWritersTemporaryFileIsRemovedAndALiveOnesIsKept) {
+  const TemporaryFolder folder;
+  const pid_t dead = fork();
+  if (dead == 0) _exit(EXIT_SUCCESS);
+  waitpid(dead, nullptr, 0);
+  const auto temporary = [](pid_t writer, const char* file) { return fmt::format("{}.{}-0.tmp", file, writer); };
+  // The parent of this test lives, and so does a writer that may not be asked.
+  const std::vector<std::string> kept = {
+      temporary(getppid(), "room"), temporary(1, "room"), "room.json", "notes.12x-0.tmp", "0-0.tmp", "a.-0.tmp"};
+  // Not by Files::Write, whose first write would sweep the folder before they are all there.
+  const auto place = [&folder](const std::string& name) {
+    ASSERT_TRUE((std::ofstream(folder / name) << "left").good());
+  };
+  for (const std::string& name : kept) place(name);
+  place(temporary(dead, "room"));
+  place(temporary(dead, "picture.png"));
+
+  ASSERT_TRUE(Files::Write(folder / "room", "new"));
+  std::vector<std::string> expected = kept;
+  expected.emplace_back("room");
+  std::ranges::sort(expected);
+  EXPECT_EQ(Files::List(folder.Path()), expected);
 }
 
 class SettingsTest : public testing::Test {

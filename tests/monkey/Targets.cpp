@@ -82,8 +82,9 @@ std::optional<Vec2> Reach(const Node& node) {
 }
 
 bool IsWayOut(const Node& node) {
+  // An open drop-down list lies over everything else, and a tap beside it closes it as a child would.
   return IsCalled(node, {"Close", "HomeButton", "OnTapHome", "OnTapBack", "OnBackButton", "OK", "OnNegative",
-                         "PlayAgain", "TrashButton", "XButtonPress"});
+                         "PlayAgain", "TrashButton", "XButtonPress", "Blocker"});
 }
 
 bool IsShortcut(const Node& node) { return IsCalled(node, {"OnTapSkip", "OnTapNextButton"}); }

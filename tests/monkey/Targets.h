@@ -27,7 +27,7 @@ std::optional<Engine::Vec2> Reach(const Engine::Node& node);
 /// The part of the screen that the node takes up.
 Engine::Rect AreaOf(const Engine::Node& node);
 
-/// It leads towards the home screen: a close, back or home button, or the like.
+/// It leads towards the home screen: a close, back or home button, the cover under an open list, or the like.
 bool IsWayOut(const Engine::Node& node);
 /// It skips a step of the cooking.
 bool IsShortcut(const Engine::Node& node);

@@ -1,9 +1,11 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -82,6 +84,18 @@ void ExpectOldOrNew(Play& game, Ledger& ledger) {
   ledger.keychain.Expect(VersionOf(KeychainManager::GetString(KEYCHAIN_KEY)), "The keychain's entry");
 }
 
+/// What writers killed midway left in the device's folder and nothing removed: each saving process sweeps the folders
+/// it writes in, so only its own temporary files may be there.
+std::vector<std::string> StaleTemporaryFiles(const std::string& device) {
+  std::vector<std::string> stale;
+  const std::string mine = fmt::format(".{}-", getpid());
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(device)) {
+    const std::string name = entry.path().filename();
+    if (name.ends_with(".tmp") && name.find(mine) == std::string::npos) stale.push_back(entry.path());
+  }
+  return stale;
+}
+
 void ChangeRoom(Play& game) {
   if (ItemsInRoom() == MAX_ITEMS) {
     BackgroundMakerResetPopupManager::OnResetSceneAction();
@@ -118,6 +132,8 @@ void SaveEverything(Play& game, Ledger& ledger) {
   game.BootTo("BackgroundMaker");
   Testing::Decorator(game).ChooseCategory(CategoryType::Furniture);
   ExpectOldOrNew(game, ledger);
+  SaveEverything(game, ledger);
+  EXPECT_EQ(StaleTemporaryFiles(device), std::vector<std::string>());
   std::fflush(nullptr);
   if (testing::Test::HasFailure()) _exit(EXIT_FAILURE);
   alarm(60);  // In case the test is gone.

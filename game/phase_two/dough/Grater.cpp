@@ -55,12 +55,24 @@ void Grater::Describe(Fields& fields) {
 
 void Grater::OnFirstFrame() {
   StrokeTool::OnFirstFrame();
+  home = GetNode().LocalPosition();
   particleSprite = Sprite::Load(Kitchen::Themed("Prep 04/cheese-part"));
   cheeseAnimation->State(CLIP).speed = 0;
 }
 
 void Grater::OnUpdate() {
-  if (IsPressed()) StrokeTo(Kitchen::PointerBeside(GetNode()));
+  if (IsPressed()) {
+    StrokeTo(Kitchen::PointerBeside(GetNode()));
+  } else if (isGoingHome && IsInteractable()) {
+    Kitchen::Follow(GetNode(), home);
+  }
+}
+
+void Grater::OnPointerUp(const PointerEvent& event) {
+  StrokeTool::OnPointerUp(event);
+  // Let go beside the pizza, it could lie under a button or past the screen's edge, out of a child's reach. Once the
+  // cheese is done, the controller takes it away instead.
+  isGoingHome = !isInsideCol;
 }
 
 void Grater::OnSpeedMeasured() {

@@ -25,6 +25,7 @@ class Grater final : public StrokeTool, public Engine::DragHandler {
   void OnFirstFrame() override;
   void OnUpdate() override;
   void OnDrag(const Engine::PointerEvent& event) override;
+  void OnPointerUp(const Engine::PointerEvent& event) override;
   void OnTriggerStay(Engine::Collider2D& other) override;
   void OnTriggerEnd(Engine::Collider2D& other) override;
   void OnSelectionStateChanged(SelectionState state) override;
@@ -38,9 +39,11 @@ class Grater final : public StrokeTool, public Engine::DragHandler {
   Engine::TemplatePtr cheeseParticles;
 
   Engine::Ref<Dough> dough;
+  Engine::Vec2 home{0};
   Engine::SpritePtr particleSprite;
   int OnDragCallsCount = 0;
   float yOffset = 0;
   bool isInsideCol = false;
+  bool isGoingHome = false;
   bool canPlaySound = true;
 };

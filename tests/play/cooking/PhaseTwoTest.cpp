@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/render/Image.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/ingredients/Ingredient.h"
@@ -11,6 +12,7 @@
 #include "game/phase_two/cutting/Knife.h"
 #include "game/phase_two/cutting/SliceItem.h"
 #include "game/phase_two/dough/Dough.h"
+#include "game/phase_two/dough/Grater.h"
 #include "game/toppings/DragDropItem.h"
 #include "game/toppings/ThumbnailItem.h"
 #include "game/toppings/Toppings.h"
@@ -195,6 +197,26 @@ TEST_F(PhaseTwo, SkippingWhileTheCheeseRisesStillLeadsToTheToppings) {
   Wait(1);
   EXPECT_FALSE(Find("Grater"));
   EXPECT_FALSE(Find("CheeseThumb"));
+}
+
+TEST_F(PhaseTwo, AGraterLetGoBesideThePizzaGoesBackAndOneLetGoOverItStays) {
+  StartAt(Sauce);
+  for (int pour = 0; pour < 3; ++pour) cook.Pour();
+  const auto isReady = [] {
+    const Node* grater = Find("Grater");
+    return grater && grater->Get<Grater>()->IsInteractable() && Tween::Count(grater) == 0;
+  };
+  ASSERT_TRUE(WaitUntil(isReady, 5));
+  const Vec2 home = Find("Grater")->Position(), onDough = Find("Dough")->Position() + Vec2(0, 40);
+  Drag(home, Find("HomeButton")->Position());
+  Wait(1);
+  EXPECT_LT(Distance(Find("Grater")->Position(), home), 2);
+
+  Drag(home, onDough);
+  const Vec2 dropped = Find("Grater")->Position();
+  Wait(1);
+  EXPECT_LT(Distance(Find("Grater")->Position(), dropped), 2);
+  EXPECT_GT(Distance(dropped, home), 100);
 }
 
 TEST_F(PhaseTwo, TheListScrollsSidewaysAndGivesToppingsUpwards) {
