@@ -223,8 +223,9 @@ def laid_table(theme):
                     for i, (x, y, t) in enumerate(scatter(110, 1340, 8, 170))
                     if math.hypot(x * 1.15, y) > 640 and math.dist((x * 1.15, y), GLASS) > 170)
     first, second, third, fourth = garnish
-    things = lift(at(-560, 520, first(), turn=-30, scale=1.7), at(-470, 610, second(), turn=20, scale=1.4),
-                  at(460, 520, third(), turn=12, scale=1.7), at(350, 630, fourth(), turn=-16, scale=1.4))
+    # Where the Regular theme's tomato and basil lie, which the widest screens still show.
+    things = lift(at(-560, 500, first(), turn=-30, scale=1.5), at(-420, 570, second(), turn=20, scale=1.25),
+                  at(460, 500, third(), turn=12, scale=1.5), at(320, 575, fourth(), turn=-16, scale=1.25))
     web = at(-TABLE / 2, -TABLE / 2, cobweb(700, opacity=.3)) + at(TABLE / 2, TABLE / 2, cobweb(700, opacity=.3), scale=(-1, -1)) if dark else ""
     return cloth + web + light + confetti + things
 
