@@ -7,7 +7,7 @@ import math
 
 from chefs import props
 from chefs.figure import circles, dashed, solid, stripes
-from food.shapes import ball, sprinkles
+from food.shapes import ball, merged, sprinkles
 from food.table_decorations import TABLES, candle, teacup
 from food.toppings import american, christmas, crazy, halloween, kawaii, pirate, sweet, unicorn
 from kit import *
@@ -170,17 +170,18 @@ def cupcake_on_saucer():
 def fizzy_soda():
     bubbles = "".join(outlined(circle(x, y, r), "#FFFFFF", 3, "#9BE0D6") for x, y, r in ((-30, -16, 10), (22, 18, 8), (6, -40, 7), (-12, 32, 6), (36, -20, 6)))
     glass = drop(solid(circle(0, 0, 104), "#EAF8FC", 6)) + plump(circle(0, 0, 84), "#7FE3D0", -7, 4, bubbles)
-    return glass + tube("M-6 10Q-60 30-80 -20T-140 -40", "#FF8FBC", 15) + at(60, -60, crazy.googly_eye(), scale=.9)
+    loop = "M-8 12C-50 44-100 20-84-14C-70-44-30-30-44-4C-58 22-110 4-136-40"
+    straw = tube(loop, "#FF8FBC", 15) + dashed(loop, "#FFF3A0", 9, 10, 12)
+    return glass + straw + at(60, -60, crazy.googly_eye(), scale=.9)
 
 
 def rainbow_shake():
-    swirl = line(spiral_path(48), "#FFFFFF", 16, .85)
-    glass = drop(solid(circle(0, 0, 104), "#F6EEFF", 6)) + plump(circle(0, 0, 84), "#FFA8D2", -7, 4, swirl)
-    return glass + at(-6, -6, unicorn.sparkles(), scale=.7) + at(62, -64, unicorn.rainbow(), scale=.9)
-
-
-def spiral_path(r):
-    return "M" + "L".join(_xy(polar(r * t / 720, t)) for t in range(0, 721, 20))
+    """A pink shake seen from above, under whipped cream with rainbow sprinkles."""
+    cream = merged([circle(*polar(34, a) + (30,)) for a in range(0, 360, 60)] + [circle(0, 0, 36)], WHITE,
+                   sprinkles([(x, y, (x * 5 + y * 3) % 180) for x, y, _ in scatter(12, 56, 4, 20)], 8, 5), 5, 4, "#D9C4EE")
+    glass = drop(solid(circle(0, 0, 104), "#F6EEFF", 6)) + plump(circle(0, 0, 84), "#FFA8D2", -7, 4)
+    straw = tube("M-20 10L-128 90", "#9BDBFA", 15) + dashed("M-20 10L-128 90", WHITE, 9, 10, 12)
+    return glass + straw + cream + at(70, -70, unicorn.rainbow(), scale=.95) + at(-70, -78, unicorn.sparkles(), scale=.55)
 
 
 def cocoa():
