@@ -29,8 +29,8 @@ def printed(mark, step, reach, colours, stagger=.5):
 
 def candy_stripes(reach, s):
     """Pink and mint bands, as on a sweet wrapper, with sprinkles between."""
-    spots = [(x, y, t) for x, y, t in ((x, y, (x * 7 + y) % 180) for x in range(-int(reach), int(reach), int(90 * s))
-                                         for y in range(-int(reach), int(reach), int(110 * s)))]
+    spots = [(x, y, (x * 7 + y) % 180) for x in range(-int(reach), int(reach), int(90 * s))
+             for y in range(-int(reach), int(reach), int(110 * s))]
     return (at(0, 0, bars("#FFC2D8", 150 * s, 60 * s, 30, reach * 1.5)) + at(24 * s, 0, bars("#B6EBD3", 150 * s, 18 * s, 30, reach * 1.5))
             + at(0, 0, sprinkles(spots, 7 * s, 5 * s), opacity=.5))
 
@@ -41,7 +41,7 @@ def party_dots(reach, s):
 
 
 def night_sky(reach, s):
-    """Stars and little moons on a dark cloth, and cobwebs in its corners."""
+    """Stars and little moons, for a dark cloth."""
     def mark(colour):
         return fill(star(0, 0, 16 * s, .45), colour, .8) if colour != "moon" else \
             fill(f"M{-16 * s} 0A{18 * s} {18 * s} 0 1 0 {10 * s}{-15 * s}A{13 * s} {13 * s} 0 1 1 {-16 * s} 0Z", "#FFE58A", .8)
@@ -49,6 +49,7 @@ def night_sky(reach, s):
 
 
 def cobweb(r, colour="#E6DDF5", opacity=.4):
+    """A web spun from a corner at the origin into the quarter below and to the right of it."""
     spokes = "".join(f"M0 0L{_xy(polar(r, a))}" for a in range(90, 181, 18))
     threads = "".join("M" + "Q0 0 ".join(f"{_xy(polar(k, a))}" for a in range(90, 181, 18)) for k in (r * .3, r * .55, r * .8))
     return line(spokes + threads, colour, max(3, r / 60), opacity)
@@ -224,9 +225,9 @@ def laid_table(theme):
                     for i, (x, y, t) in enumerate(scatter(110, 1340, 8, 170))
                     if math.hypot(x * 1.15, y) > 640 and math.dist((x * 1.15, y), GLASS) > 170)
     first, second, third, fourth = garnish
-    # Where the Regular theme's tomato and basil lie, which the widest screens still show.
-    things = lift(at(-560, 500, first(), turn=-30, scale=1.5), at(-420, 570, second(), turn=20, scale=1.25),
-                  at(460, 500, third(), turn=12, scale=1.5), at(320, 575, fourth(), turn=-16, scale=1.25))
+    # Near where the Regular theme's basil and tomato lie: clear of the tray, and still on the widest screens.
+    things = lift(at(-610, 470, first(), turn=-30, scale=1.5), at(-480, 540, second(), turn=20, scale=1.2),
+                  at(470, 490, third(), turn=12, scale=1.5), at(370, 550, fourth(), turn=-16, scale=1.2))
     web = at(-TABLE / 2, -TABLE / 2, cobweb(700, opacity=.3)) + at(TABLE / 2, TABLE / 2, cobweb(700, opacity=.3), scale=(-1, -1)) if dark else ""
     return cloth + web + light + confetti + things
 
