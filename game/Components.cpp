@@ -28,6 +28,7 @@
 #include "game/snapshot/SnapshotController.h"
 #include "game/state/GamePlayBackground.h"
 #include "game/state/RandomBGMusicManager.h"
+#include "game/state/ThemedPicture.h"
 #include "game/toppings/ContentTouchManager.h"
 #include "game/toppings/DragDropItem.h"
 #include "game/toppings/ThumbnailItem.h"
@@ -37,7 +38,7 @@ namespace Game {
 
 void RegisterComponents() {
   Engine::Registry::Add<OrvikCore::PlayNextButton>();
-  Engine::Registry::Add<GamePlayBackground, RandomBGMusicManager>();
+  Engine::Registry::Add<GamePlayBackground, ThemedPicture, RandomBGMusicManager>();
   Engine::Registry::Add<HomeController, BalloonsPopUp>();
   Engine::Registry::Add<SelectCharacterManager, SelectCharacterButton, SelectMyPizzeriaButton, SelectRandomButton,
                         SelectDeliveryBoy>();

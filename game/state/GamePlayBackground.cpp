@@ -23,15 +23,15 @@ constexpr std::array<Engine::Vec4, GameConstants::NUMBER_OF_CHEFS> TINTS{{
     {0.52f, 0, -0.07f, 0},             // American
 }};
 
-int BackgroundTheme() {
+}  // namespace
+
+int GamePlayBackground::Theme() {
   if (GameData::Character() != CharacterKind::Random) return GameData::CharacterIndex;
   if (GameData::BackgroundRandomChefIndex == GameData::NOT_DRAWN_YET) {
     GameData::BackgroundRandomChefIndex = Game::Utils::GetRandomCharacterIndex(false);
   }
   return GameData::BackgroundRandomChefIndex;
 }
-
-}  // namespace
 
 void GamePlayBackground::Describe(Engine::Fields& fields) {
   Component::Describe(fields);
@@ -41,7 +41,7 @@ void GamePlayBackground::Describe(Engine::Fields& fields) {
 
 void GamePlayBackground::OnCreate() {
   if (GameData::Character() == CharacterKind::Regular) return;
-  const int theme = BackgroundTheme();
+  const int theme = Theme();
   Tint(theme);
   Decorate(theme);
 }

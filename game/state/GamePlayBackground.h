@@ -7,6 +7,9 @@
 /// table's image.
 class GamePlayBackground final : public Engine::Component {
  public:
+  /// The theme that the table stands for: the chosen chef's, or the one drawn once a run for the random chef.
+  static int Theme();
+
   void Describe(Engine::Fields& fields) override;
 
  private:

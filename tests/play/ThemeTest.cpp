@@ -38,6 +38,44 @@ TEST(Theme, TheTableIsTintedAndDecoratedExceptForTheRegularChef) {
   EXPECT_EQ(play.CountLogged("prefab is null for path[Themes/10/"), 1);
 }
 
+std::string PictureOf(const std::string& node) { return Drive::Harness::Find(node)->Get<Image>()->GetSprite()->path; }
+
+TEST(Theme, TheClothsTheBarAndTheLaidTableAreTheChefsOwn) {
+  struct Case {
+    CharacterKind chef;
+    std::string folder;
+  };
+  // The Regular chef's are the pictures that the scenes name, and so are those of a card that is no chef.
+  const std::vector<Case> cases{{CharacterKind::Regular, ""},
+                                {CharacterKind::Halloween, "Themes/3/"},
+                                {CharacterKind::Pirate, "Themes/6/"},
+                                {CharacterKind::MyPizzeria, ""}};
+  Testing::Play play;
+  play.BootTo("Home");
+  for (const auto& [chef, folder] : cases) {
+    SCOPED_TRACE(ToString(chef));
+    GameData::CharacterIndex = static_cast<int>(chef);
+    play.Load("PreparationPhaseOne");
+    EXPECT_EQ(PictureOf("Cloth"), folder + "PhaseOne/cloth");
+    play.Load("PreparationPhaseTwo");
+    Drive::Harness::Find("Worktop")->Find("Toppings")->SetActive(true);
+    EXPECT_EQ(PictureOf("List"), folder + "PhaseTwo/Bar/bar");
+    EXPECT_EQ(PictureOf("Ledge"), folder + "PhaseTwo/Bar/ledge");
+    play.Load("Snapshot");
+    EXPECT_EQ(PictureOf("Table"), folder + "Snapshot/Table/table");
+    EXPECT_EQ(PictureOf("Lemonade"), folder + "Snapshot/lemonade");
+  }
+
+  // The random chef's follow the theme that the decorations of the table were drawn for, in every scene.
+  GameData::CharacterIndex = static_cast<int>(CharacterKind::Random);
+  GameData::BackgroundRandomChefIndex = static_cast<int>(CharacterKind::Kawaii);
+  play.Load("PreparationPhaseOne");
+  EXPECT_EQ(PictureOf("Cloth"), "Themes/7/PhaseOne/cloth");
+  play.Load("Snapshot");
+  EXPECT_EQ(PictureOf("Table"), "Themes/7/Snapshot/Table/table");
+  EXPECT_EQ(play.CountLogged("Asset of type"), 0) << "no variant was looked for in vain";
+}
+
 TEST(Theme, DrawsStayWithinWhatExists) {
   Testing::Play play;
   play.BootTo("Home");

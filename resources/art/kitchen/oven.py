@@ -6,9 +6,9 @@ from common.buttons import ORANGE, PURPLE, WHITE, button
 from food.shapes import merged
 from food.toppings.panels import dish
 from kit import *
+from kitchen.themes import THEMES
 
 BRICK, MORTAR, STONE = "#DE7550", "#F3D9B8", "#F6E3C3"
-SLATE = "#3D5A96"  # The toppings bar: darker than any theme's table.
 # The mouth is a half ellipse on two short posts, wide enough for the largest tray.
 MOUTH_WIDTH, MOUTH_HEIGHT, SPRING, HEARTH = 930, 760, 250, 540
 MOUTH = f"M{-MOUTH_WIDTH} {HEARTH}V{SPRING}A{MOUTH_WIDTH} {MOUTH_HEIGHT} 0 0 1 {MOUTH_WIDTH} {SPRING}V{HEARTH}Z"
@@ -16,14 +16,18 @@ OVEN = (2700, 1560)
 FLAME = "M0 0C-78 0-92-70-56-128Q-46-100-30-94C-44-160-8-196 14-236C22-180 84-150 78-72Q72 0 0 0Z"
 
 
-def bar():
-    return [fill(box(0, 0, 80, 300), SLATE), fill(box(0, -138, 80, 24), lighter(SLATE, .75)), fill(box(0, -147, 80, 6), edge(SLATE))]
+def bar(theme):
+    colour = theme.bar
+    return [fill(box(0, 0, 80, 300), colour), fill(box(0, -138, 80, 24), theme.trim or lighter(colour, .75)),
+            fill(box(0, -147, 80, 6), edge(colour))]
 
 
-def ledge():
+def ledge(theme):
     """The end of the bar, which the dishes slide under and the next button stands on."""
-    return [fill(box(-150, 0, 40, 300), linear((0, edge(SLATE), 0), (1, edge(SLATE), .45), to=(1, 0))),
-            at(20, 0, bar(), scale=(3.8, 1)), fill(box(20, 12, 304, 276), darker(SLATE, .07)), line("M-132-148V150", edge(SLATE), 5)]
+    colour = theme.bar
+    return [fill(box(-150, 0, 40, 300), linear((0, edge(colour), 0), (1, edge(colour), .45), to=(1, 0))),
+            at(20, 0, bar(theme), scale=(3.8, 1)), fill(box(20, 12, 304, 276), darker(colour, .07)),
+            line("M-132-148V150", edge(colour), 5)]
 
 
 def mystery_dish():
@@ -118,8 +122,11 @@ def steam():
     return [wisp(0, 0, 1.1), wisp(-66, 24, .72), wisp(62, 18, .8)]
 
 
-picture("PhaseTwo/Bar/bar", (60, 300), bar())
-picture("PhaseTwo/Bar/ledge", (340, 300), ledge())
+# The scene names the Regular theme's bar; every other theme has its own under its folder.
+for theme in THEMES:
+    folder = "PhaseTwo/Bar" if theme.number == 1 else f"Themes/{theme.number}/PhaseTwo/Bar"
+    picture(f"{folder}/bar", (60, 300), bar(theme))
+    picture(f"{folder}/ledge", (340, 300), ledge(theme))
 picture("PhaseTwo/Bar/dish", (240, 240), dish("#EEF4F6"))
 picture("PhaseTwo/Bar/question", (240, 240), mystery_dish())
 button("PhaseTwo/Bar/bake", ORANGE, at(0, 54, fill(FLAME, WHITE), at(2, -14, fill(FLAME, ORANGE), scale=.42), scale=.5))
