@@ -10,8 +10,11 @@ using Item = DrawList::Item;
 /// Both bound the search for a batch to join, which would otherwise grow with the square of the pieces.
 constexpr size_t BATCHES_SEARCHED = 24;
 constexpr size_t BOXES_KEPT = 96;
+/// Between the depths of two pieces, several steps of a 24-bit depth buffer, so that rounding cannot swap them.
+constexpr float DEPTH_STEP = 1.f / (1 << 20);
+constexpr int MOST_PIECES = (1 << 21) - 2;
 
-ScreenVertex Packed(Vec2 position, const Vertex& vertex, Color color) {
+ScreenVertex Packed(Vec3 position, const Vertex& vertex, Color color) {
   const float alpha = Clamp01(color.a);
   const auto byte = [alpha](float channel) { return static_cast<uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
   return {position, {vertex.uv, vertex.q}, {byte(color.r), byte(color.g), byte(color.b), byte(1)}};
@@ -19,7 +22,7 @@ ScreenVertex Packed(Vec2 position, const Vertex& vertex, Color color) {
 
 }  // namespace
 
-Batcher::Batcher(const DrawList& list) : _list(list) {
+Batcher::Batcher(const DrawList& list, bool hasDepth) : _list(list), _hasDepth(hasDepth) {
   for (const DrawList::MaskShape& shape : list.Masks()) AddMask({&shape.item, 1}, shape.item.mask, shape.isSoft);
 
   std::map<int, std::vector<Item>> writers;
@@ -39,6 +42,14 @@ Batcher::Batcher(const DrawList& list) : _list(list) {
     if (item.mask != DrawList::NO_MASK) item.clip = item.clip.Intersection(_masks[item.mask].bounds);
     if (item.shadow) Paint(item, _batches, item.shadow);
     Paint(item, _batches);
+  }
+
+  // Front to back, so that a solid part hides those behind it before they cost anything.
+  std::ranges::reverse(_solids);
+  for (Batch& batch : _solids) {
+    std::vector<uint32_t>& indices = batch.indices;
+    std::ranges::reverse(indices);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i], indices[i + 2]);
   }
 }
 
@@ -61,6 +72,7 @@ void Batcher::Paint(const Item& item, std::vector<Batch>& into, const Shadow* sh
   _into = &into;
   _item = &item;
   _shadow = shadow;
+  _tint = item.drawable->GetMaterial().color * Color::WHITE.WithAlpha(item.alpha);
   SetTransform(item.node->WorldTransform());
   Log::Guarded([&] { item.drawable->Draw(*this); });
 }
@@ -73,8 +85,8 @@ void Batcher::SetTransform(const Affine& toWorld) {
 
 float Batcher::PixelsPerUnit() const { return std::max(Length(_toScreen.x), Length(_toScreen.y)); }
 
-void Batcher::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                            std::span<const uint16_t> indices) {
+void Batcher::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                            size_t solidFrom) {
   if (indices.empty() || std::ranges::max(indices) >= vertices.size()) return;
   const Material& material = _item->drawable->GetMaterial();
   BatchState state{.texture = texture, .mask = _item->mask, .hslaAdjust = material.hslaAdjust};
@@ -83,25 +95,50 @@ void Batcher::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
 
   const Vec2 first = _toScreen.Point(vertices[0].position);
   Rect bounds{first, first};
-  bool isSeen = false;
+  bool isSeen = false, isOpaque = true;
   for (const Vertex& vertex : vertices) {
     const Vec2 point = _toScreen.Point(vertex.position);
     if (!IsFinite(point)) return;
     bounds = bounds.Union({point, point});
     isSeen |= vertex.color.a > 0;
+    isOpaque &= ColorOf(vertex).a >= 1;
     state.isInPerspective |= vertex.q != 1 || state.pattern != Vec2(0);
   }
   const Rect shown = bounds.Intersection(_item->clip);
   if (!isSeen || shown.IsEmpty()) return;
   if (shown != bounds.Intersection({Vec2(0), Screen::Size()})) state.scissor = _item->clip;
 
-  Batch& batch = BatchFor(state, shown);
-  for (uint16_t index : indices) batch.indices.push_back(static_cast<uint32_t>(batch.vertices.size()) + index);
-  const Color tint = material.color * Color::WHITE.WithAlpha(_item->alpha);
-  for (const Vertex& vertex : vertices) {
-    const Color color = tint * (_shadow ? _shadow->color * Color::WHITE.WithAlpha(vertex.color.a) : vertex.color);
-    batch.hasOpaqueColors &= color.a >= 1;
-    batch.vertices.push_back(Packed(_toScreen.Point(vertex.position), vertex, color));
+  const float depth = 1 - DEPTH_STEP * static_cast<float>(++_pieces);
+  // A mask has no depths, and what reads one is not opaque.
+  // Nothing lies under the first piece at a place, such as a background.
+  const bool keepsSolid = _hasDepth && solidFrom < indices.size() && _into == &_batches && isOpaque &&
+                          state.mask == DrawList::NO_MASK && state.hslaAdjust.w >= 0 && _pieces <= MOST_PIECES &&
+                          _drawn.Overlaps(shown);
+  if (_into == &_batches) _drawn = _drawn.IsEmpty() ? shown : _drawn.Union(shown);
+  if (solidFrom > 0) {
+    Batch& batch = BatchFor(state, shown);
+    batch.hasOpaqueColors &= isOpaque;
+    Append(batch, vertices, indices.first(std::min(solidFrom, indices.size())), depth);
+  }
+  if (keepsSolid) {
+    auto solid = std::ranges::find(_solids, state, &Batch::state);
+    if (solid == _solids.end()) solid = _solids.insert(_solids.end(), Batch{state});
+    Append(*solid, vertices, indices.subspan(solidFrom), depth);
+  }
+}
+
+Color Batcher::ColorOf(const Vertex& vertex) const {
+  return _tint * (_shadow ? _shadow->color * Color::WHITE.WithAlpha(vertex.color.a) : vertex.color);
+}
+
+void Batcher::Append(Batch& batch, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                     float depth) const {
+  // Only the vertices from the lowest index to the highest.
+  const auto [lowest, highest] = std::ranges::minmax(indices);
+  const auto base = static_cast<uint32_t>(batch.vertices.size()) - lowest;
+  for (uint16_t index : indices) batch.indices.push_back(base + index);
+  for (const Vertex& vertex : vertices.subspan(lowest, highest + 1 - lowest)) {
+    batch.vertices.push_back(Packed(Vec3(_toScreen.Point(vertex.position), depth), vertex, ColorOf(vertex)));
   }
 }
 
