@@ -66,19 +66,33 @@ class Batcher final : Painter {
   void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                      size_t solidFrom) override;
 
+  /// What one call drew, kept until it is known whether what lies in front hides it wholly.
+  struct Piece {
+    BatchState state;
+    Rect shown;
+    bool isOpaque = true;
+    std::vector<ScreenVertex> vertices;
+    std::vector<uint16_t> indices;
+    /// Where the indices of its solid parts begin.
+    size_t solidFrom = 0;
+  };
+
   Color ColorOf(const Vertex& vertex) const;
-  void Append(Batch& batch, std::span<const Vertex> vertices, std::span<const uint16_t> indices, float depth) const;
+  void Place(const Piece& piece, std::vector<Batch>& into);
+  static void Append(Batch& batch, std::span<const ScreenVertex> vertices, std::span<const uint16_t> indices);
 
   void Paint(const DrawList::Item& item, std::vector<Batch>& into, const Shadow* shadow = nullptr);
   int AddMask(std::span<const DrawList::Item> shapes, int parent, bool isSoft);
-  Batch& BatchFor(const BatchState& state, const Rect& bounds);
+  static Batch& BatchFor(std::vector<Batch>& batches, const BatchState& state, const Rect& bounds);
 
   const DrawList& _list;
   const bool _hasDepth;
   std::vector<Batch> _batches;
   std::vector<Batch> _solids;
   std::vector<MaskBatches> _masks;
-  int _pieces = 0;
+  /// Those of the picture, in the order drawn.
+  std::vector<Piece> _pieces;
+  int _pieceCount = 0;
   /// Round all the pieces so far.
   Rect _drawn;
 

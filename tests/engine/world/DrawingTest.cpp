@@ -138,16 +138,24 @@ TEST_F(Drawing, AnOpaqueMiddleHidesOnlyWhatLiesBehindIt) {
   sprite->solid = {{Vec2(0.375f), Vec2(0.625f)}};
 
   MakeOnCanvas(R"({"size": 200, "components": {"Image": {"color": "#F00"}}})");
+  const SpritePtr hidden = Sprite::Create(Texture::Create(2, 2, Color::WHITE));
+  MakeOnCanvas(R"({"size": 20, "components": {"Image": {}}})")->Get<Image>()->SetSprite(hidden);
   Image& middle = *MakeOnCanvas(R"({"size": 200, "components": {"Image": {}}})")->Get<Image>();
   middle.SetSprite(sprite);
   MakeOnCanvas(R"({"size": 20, "components": {"Image": {"color": "#0000FF80"}}})");
+  const auto drawn = [] {
+    const Batcher batcher(DrawList(), true);
+    std::set<const Texture*> textures;
+    for (const Batch& batch : batcher.Batches()) textures.insert(batch.state.texture);
+    return std::pair(textures, batcher.Solids().size());
+  };
   EXPECT_EQ(Colors({{0, 0}, {20, 0}, {90, 0}}), "077 0F0 F00");
-  EXPECT_EQ(Batcher(DrawList(), true).Solids().size(), 1u);
+  EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, picture.get()}, size_t{1}));
 
   // Faded, it hides nothing.
   middle.SetAlpha(0.5f);
-  EXPECT_EQ(Colors({{20, 0}, {90, 0}}), "770 F00");
-  EXPECT_THAT(Batcher(DrawList(), true).Solids(), testing::IsEmpty());
+  EXPECT_EQ(Colors({{0, 0}, {20, 0}, {90, 0}}), "47B 770 F00");
+  EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, hidden->texture.get(), picture.get()}, size_t{0}));
 }
 
 TEST_F(Drawing, ABakedPictureShowsNothingOutsideItsOutlineAndIsOpaqueAroundItsSolidParts) {
