@@ -13,6 +13,8 @@ constexpr size_t BOXES_KEPT = 96;
 /// Between the depths of two pieces, several steps of a 24-bit depth buffer, so that rounding cannot swap them.
 constexpr float DEPTH_STEP = 1.f / (1 << 20);
 constexpr int MOST_PIECES = (1 << 21) - 2;
+/// The share of the screen that the solid parts must cover in all to be worth a depth test.
+constexpr float LEAST_SOLID_SHARE = 0.5f;
 
 ScreenVertex Packed(Vec3 position, const Vertex& vertex, Color color) {
   const float alpha = Clamp01(color.a);
@@ -100,6 +102,19 @@ Batcher::Batcher(const DrawList& list, bool hasDepth) : _list(list), _hasDepth(h
     if (item.mask != DrawList::NO_MASK) item.clip = item.clip.Intersection(_masks[item.mask].bounds);
     if (item.shadow) Paint(item, _batches, item.shadow);
     Paint(item, _batches);
+  }
+
+  // The depth test costs a little on every pixel drawn after the solid parts, which must hide enough to repay it.
+  float solidArea = 0;
+  for (const Piece& piece : _pieces) {
+    for (size_t at = piece.solidFrom; at + 2 < piece.indices.size(); at += 3) {
+      const auto corner = [&](size_t k) { return Vec2(piece.vertices[piece.indices[at + k]].position); };
+      const Vec2 a = corner(1) - corner(0), b = corner(2) - corner(0);
+      solidArea += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+  }
+  if (solidArea < LEAST_SOLID_SHARE * Screen::Width() * Screen::Height()) {
+    for (Piece& piece : _pieces) piece.indices.resize(piece.solidFrom);
   }
 
   // A piece that lies wholly under solid parts in front of it is left out.

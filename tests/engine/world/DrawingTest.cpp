@@ -130,17 +130,17 @@ TEST_F(Drawing, ATrimmedPictureKeepsItsSizeAndItsPageLeavesWithItsLastUser) {
 }
 
 TEST_F(Drawing, AnOpaqueMiddleHidesOnlyWhatLiesBehindIt) {
-  // Green, in a clear rim two texels wide, and said to be solid where filtering reads nothing but green.
-  const TexturePtr picture = Texture::Create(8, 8, Color::CLEAR);
-  picture->SetBlock(2, 2, 4, 4, std::vector<Color>(16, {0, 1, 0, 1}));
+  // Green, in a clear rim one texel wide, and said to be solid where filtering reads nothing but green.
+  const TexturePtr picture = Texture::Create(16, 16, Color::CLEAR);
+  picture->SetBlock(1, 1, 14, 14, std::vector<Color>(196, {0, 1, 0, 1}));
   auto sprite = std::make_shared<Sprite>(*Sprite::Create(picture));
   sprite->outline = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  sprite->solid = {{Vec2(0.375f), Vec2(0.625f)}};
+  sprite->solid = {{Vec2(0.125f), Vec2(0.875f)}};
 
-  MakeOnCanvas(R"({"size": 200, "components": {"Image": {"color": "#F00"}}})");
+  MakeOnCanvas(R"({"size": [800, 600], "components": {"Image": {"color": "#F00"}}})");
   const SpritePtr hidden = Sprite::Create(Texture::Create(2, 2, Color::WHITE));
   MakeOnCanvas(R"({"size": 20, "components": {"Image": {}}})")->Get<Image>()->SetSprite(hidden);
-  Image& middle = *MakeOnCanvas(R"({"size": 200, "components": {"Image": {}}})")->Get<Image>();
+  Image& middle = *MakeOnCanvas(R"({"size": [800, 600], "components": {"Image": {}}})")->Get<Image>();
   middle.SetSprite(sprite);
   MakeOnCanvas(R"({"size": 20, "components": {"Image": {"color": "#0000FF80"}}})");
   const auto drawn = [] {
@@ -149,12 +149,12 @@ TEST_F(Drawing, AnOpaqueMiddleHidesOnlyWhatLiesBehindIt) {
     for (const Batch& batch : batcher.Batches()) textures.insert(batch.state.texture);
     return std::pair(textures, batcher.Solids().size());
   };
-  EXPECT_EQ(Colors({{0, 0}, {20, 0}, {90, 0}}), "077 0F0 F00");
+  EXPECT_EQ(Colors({{0, 0}, {60, 0}, {390, 0}}), "077 0F0 F00");
   EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, picture.get()}, size_t{1}));
 
   // Faded, it hides nothing.
   middle.SetAlpha(0.5f);
-  EXPECT_EQ(Colors({{0, 0}, {20, 0}, {90, 0}}), "47B 770 F00");
+  EXPECT_EQ(Colors({{0, 0}, {60, 0}, {390, 0}}), "47B 770 F00");
   EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, hidden->texture.get(), picture.get()}, size_t{0}));
 }
 
