@@ -22,6 +22,8 @@ OUTLINE_CORNERS = 16
 # The side of the squares of which the opaque middle of a picture is made. Smaller ones fit round shapes better, but
 # each rectangle of them is two more triangles.
 SOLID_CELL = 16
+# Each rectangle is two more triangles, and setting up a triangle is not free either.
+MOST_SOLID_PARTS, SMALLEST_SOLID_CELLS, SMALLEST_SOLID_SHARE = 8, 4, 0.03
 
 
 def _trim(picture, image):
@@ -110,24 +112,38 @@ def _outline(near):
     return _clipped(polygon, width, height)
 
 
+def _largest(cells):
+    """The largest rectangle of true cells, as (area, row, column, rows, columns)."""
+    rows, columns = cells.shape
+    best, heights = (0, 0, 0, 0, 0), numpy.zeros(columns, int)
+    for row in range(rows):
+        heights = numpy.where(cells[row], heights + 1, 0)
+        stack = []
+        for column, height in enumerate(heights.tolist() + [0]):
+            start = column
+            while stack and stack[-1][1] >= height:
+                start, tall = stack.pop()
+                if tall * (column - start) > best[0]:
+                    best = (tall * (column - start), row - tall + 1, start, tall, column - start)
+            stack.append((start, height))
+    return best
+
+
 def _solid(inner):
-    """Rectangles [x, y, w, h] of whole cells of opaque pixels. A run of cells in one row that goes on in the next grows
-    into it."""
+    """A few rectangles [x, y, w, h] of whole cells of opaque pixels, the largest first, while they are worth their
+    triangles."""
     height, width = inner.shape
     rows, columns = height // SOLID_CELL, width // SOLID_CELL
     cells = inner[:rows * SOLID_CELL, :columns * SOLID_CELL].reshape(rows, SOLID_CELL, columns, SOLID_CELL)
     cells = cells.all(axis=(1, 3))
-    parts, growing = [], {}
-    for row in range(rows + 1):
-        edges = numpy.flatnonzero(numpy.diff(numpy.concatenate(([0], cells[row], [0]) if row < rows else ([0], [0]))))
-        runs = {(int(a) * SOLID_CELL, int(b) * SOLID_CELL) for a, b in zip(edges[::2], edges[1::2])}
-        parts += [growing.pop(run) for run in list(growing) if run not in runs]
-        for run in runs:
-            if run in growing:
-                growing[run][3] += SOLID_CELL
-            else:
-                growing[run] = [run[0], row * SOLID_CELL, run[1] - run[0], SOLID_CELL]
-    return sorted(parts, key=lambda part: (part[1], part[0]))
+    parts, smallest = [], max(SMALLEST_SOLID_CELLS, cells.sum() * SMALLEST_SOLID_SHARE)
+    while len(parts) < MOST_SOLID_PARTS:
+        area, row, column, tall, wide = _largest(cells)
+        if area < smallest:
+            break
+        cells[row:row + tall, column:column + wide] = False
+        parts.append([column * SOLID_CELL, row * SOLID_CELL, wide * SOLID_CELL, tall * SOLID_CELL])
+    return parts
 
 
 def _cover(image):
