@@ -34,7 +34,7 @@ class Surfaces final {
       glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(ScreenVertex),
                             reinterpret_cast<void*>(offset));
     };
-    attribute(0, 2, GL_FLOAT, offsetof(ScreenVertex, position));
+    attribute(0, 3, GL_FLOAT, offsetof(ScreenVertex, position));
     attribute(1, 3, GL_FLOAT, offsetof(ScreenVertex, uv));
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(ScreenVertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -43,7 +43,7 @@ class Surfaces final {
   ~Surfaces() { glDeleteBuffers(2, _buffers); }
 
   const Gl::Target& Picture() {
-    if (!_picture) _picture.emplace(GL_RGBA8, Screen::Width(), Screen::Height());
+    if (!_picture) _picture.emplace(GL_RGBA8, Screen::Width(), Screen::Height(), true);
     return *_picture;
   }
 
@@ -63,7 +63,8 @@ class Surfaces final {
 /// One drawing of the world into a framebuffer of the screen's size.
 class Pass final {
  public:
-  explicit Pass(GLuint framebuffer) : _framebuffer(framebuffer) {}
+  /// The window's framebuffer has depths if the system gave it some; a picture's always has.
+  Pass(GLuint framebuffer, bool hasDepth) : _framebuffer(framebuffer), _hasDepth(hasDepth) {}
 
   void Run() {
     Gl::EmptyTrash();
@@ -72,6 +73,16 @@ class Pass final {
     glViewport(0, 0, Screen::Width(), Screen::Height());
     const Color background = Camera::Main() ? Camera::Main()->Background() : Color::BLACK;
     Clear(std::nullopt, background.WithAlpha(1));
+    // The solid parts leave their depths, and what lies behind them is then passed over.
+    if (!_batcher.Solids().empty()) {
+      glDepthMask(GL_TRUE);
+      glClearDepthf(1);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LESS);
+      for (const Batch& solid : _batcher.Solids()) Draw(solid, 0, true);
+      glDepthMask(GL_FALSE);
+    }
     for (const Batch& batch : _batcher.Batches()) {
       if (batch.state.mask != DrawList::NO_MASK && PrepareMask(batch.state.mask)) {
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
@@ -79,6 +90,7 @@ class Pass final {
       Draw(batch, 0);
     }
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
   }
 
  private:
@@ -111,12 +123,16 @@ class Pass final {
     _prepared.push_back(index);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _surfaces.MaskAt(depth).Framebuffer());
+    const GLboolean isTesting = glIsEnabled(GL_DEPTH_TEST);
+    glDisable(GL_DEPTH_TEST);
     Clear(Rect{mask.bounds.min - 2.f, mask.bounds.max + 2.f}, Color::CLEAR);
     for (const Batch& batch : mask.batches) Draw(batch, mask.isSoft ? Shader::INTO_SOFT_MASK : Shader::INTO_HARD_MASK);
+    if (isTesting) glEnable(GL_DEPTH_TEST);
     return true;
   }
 
-  void Draw(const Batch& batch, unsigned features) {
+  /// A solid batch is drawn unblended, and leaves its depths.
+  void Draw(const Batch& batch, unsigned features, bool isSolid = false) {
     const BatchState& state = batch.state;
     if (state.mask != DrawList::NO_MASK) {
       features |= Shader::MASKED;
@@ -125,8 +141,8 @@ class Pass final {
       glActiveTexture(GL_TEXTURE0);
     }
     if (state.texture) state.texture->Bind();
-    const bool covers = features == 0 && batch.hasOpaqueColors && state.hslaAdjust.w >= 0 &&
-                        (!state.texture || state.texture->IsOpaque());
+    const bool covers = isSolid || (features == 0 && batch.hasOpaqueColors && state.hslaAdjust.w >= 0 &&
+                                    (!state.texture || state.texture->IsOpaque()));
     covers ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     Scissor(state.scissor);
 
@@ -146,13 +162,24 @@ class Pass final {
 
   Surfaces& _surfaces = Surfaces::Get();
   const GLuint _framebuffer;
+  const bool _hasDepth;
   const DrawList _list;
-  const Batcher _batcher{_list};
+  const Batcher _batcher{_list, _hasDepth};
   /// The mask that each depth's texture holds.
   std::vector<int> _prepared;
 };
 
-void DrawPicture() { Pass(Surfaces::Get().Picture().Framebuffer()).Run(); }
+void DrawPicture() { Pass(Surfaces::Get().Picture().Framebuffer(), true).Run(); }
+
+bool WindowHasDepth() {
+  static const bool hasDepth = [] {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits > 0;
+  }();
+  return hasDepth;
+}
 
 }  // namespace
 
@@ -162,7 +189,7 @@ void Display::DrawOffscreen() {
 }
 
 void Display::DrawToWindow(Vec2 windowSize, const Rect& area) {
-  if (windowSize == Screen::Size()) return Pass(0).Run();
+  if (windowSize == Screen::Size()) return Pass(0, WindowHasDepth()).Run();
   DrawPicture();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);

@@ -25,8 +25,13 @@ class Painter {
   virtual void SetTransform(const Affine& toWorld) = 0;
   /// How many screen pixels one unit of the current coordinates covers.
   virtual float PixelsPerUnit() const = 0;
+  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices) {
+    DrawTriangles(texture, vertices, indices, indices.size());
+  }
+  /// The triangles from the index `solidFrom` on lie within those before it, where these show only opaque texels. They
+  /// are not drawn themselves, but what lies under them need not be.
   virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                             std::span<const uint16_t> indices) = 0;
+                             std::span<const uint16_t> indices, size_t solidFrom) = 0;
 
   void DrawQuad(const Texture* texture, const Rect& rect, const Rect& uv, Color color);
   /// Stretches the sprite's whole native rectangle over `rect`.

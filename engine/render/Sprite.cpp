@@ -12,6 +12,9 @@ namespace {
 struct Entry {
   Vec2 size{0}, pixels{1}, pivot{0.5f}, offset{0};
   Vec4 border{0}, rect{0}, corners{0};
+  /// Counted from the stored part's corner; the rectangles as left, bottom, width and height.
+  std::vector<Vec2> outline;
+  std::vector<Vec4> solid;
   int page = 0;
   std::weak_ptr<const Sprite> sprite;
 
@@ -23,11 +26,26 @@ struct Entry {
     fields("border", border);
     fields("rect", rect);
     fields("corners", corners);
+    fields("outline", outline);
+    fields("solid", solid);
     fields("page", page);
   }
 };
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
+
+std::vector<Vec2> Fractions(const std::vector<Vec2>& points, Vec2 stored) {
+  std::vector<Vec2> fractions;
+  for (Vec2 point : points) fractions.push_back(point / stored);
+  return fractions;
+}
+
+std::vector<Rect> Fractions(const std::vector<Vec4>& rects, Vec2 stored) {
+  std::vector<Rect> fractions;
+  for (const Vec4& rect : rects)
+    fractions.push_back({Vec2(rect.x, rect.y) / stored, Vec2(rect.x + rect.z, rect.y + rect.w) / stored});
+  return fractions;
+}
 
 }  // namespace
 
@@ -107,6 +125,8 @@ SpritePtr Atlas::GetSprite(const std::string& name) const {
       .visible = {entry.offset / entry.pixels, (entry.offset + stored) / entry.pixels},
       .uv = {corner / pageSize, (corner + stored) / pageSize},
       .emptyCorners = entry.corners,
+      .outline = Fractions(entry.outline, stored),
+      .solid = Fractions(entry.solid, stored),
       .texture = std::move(page),
   });
   entry.sprite = sprite;

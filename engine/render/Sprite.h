@@ -38,6 +38,10 @@ struct Sprite final {
   Rect uv{{0, 0}, {1, 1}};
   /// How many of the texture's pixels can be cut off each corner of that part, counter-clockwise from the bottom left.
   Vec4 emptyCorners{0};
+  /// As fractions of the visible part: a convex polygon, counter-clockwise, round all that is not empty (when there is
+  /// none, the octagon within the empty corners is), and rectangles within which the picture is wholly opaque.
+  std::vector<Vec2> outline;
+  std::vector<Rect> solid;
   TexturePtr texture;
 };
 

@@ -16,6 +16,14 @@ GAP = 2
 STRIP_ROWS = 32
 # As in engine/physics/SpriteTracing.cpp.
 CELLS, SOLID_ALPHA = 48, 110
+# Pictures smaller than this on either side are drawn as they are stored.
+SMALLEST_COVERED = 32
+OUTLINE_CORNERS = 16
+# The side of the squares of which the opaque middle of a picture is made. Smaller ones fit round shapes better, but
+# each rectangle of them is two more triangles.
+SOLID_CELL = 16
+# Each rectangle is two more triangles, and setting up a triangle is not free either.
+MOST_SOLID_PARTS, SMALLEST_SOLID_CELLS, SMALLEST_SOLID_SHARE = 8, 4, 0.03
 
 
 def _trim(picture, image):
@@ -35,6 +43,125 @@ def _empty_corners(image):
     # Neighbouring cuts must not cross, and filtering reaches a little beyond the last pixel.
     return [max(0, min(int((a + b).min()) - 3, min(image.size) // 2))
             for a, b in ((left, bottom), (right, bottom), (right, top), (left, top))]
+
+
+def _hull(points):
+    """The convex hull, counter-clockwise, without points on its edges."""
+    points = sorted(set(points))
+
+    def half(ordered):
+        chain = []
+        for point in ordered:
+            while len(chain) >= 2 and _cross(chain[-2], chain[-1], point) <= 0:
+                chain.pop()
+            chain.append(point)
+        return chain[:-1]
+
+    return half(points) + half(points[::-1])
+
+
+def _cross(o, a, b):
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0])
+
+
+def _meet(a, b, c, d):
+    """Where the line through a and b meets the one through c and d, if it does ahead of b and behind c."""
+    ab, cd = (b[0] - a[0], b[1] - a[1]), (d[0] - c[0], d[1] - c[1])
+    across = ab[0] * cd[1] - ab[1] * cd[0]
+    if across <= 1e-9:
+        return None
+    t = ((c[0] - a[0]) * cd[1] - (c[1] - a[1]) * cd[0]) / across
+    return a[0] + ab[0] * t, a[1] + ab[1] * t
+
+
+def _clipped(polygon, width, height):
+    for axis, limit, keeps in ((0, 0, lambda v: v >= 0), (0, width, lambda v: v <= width),
+                               (1, 0, lambda v: v >= 0), (1, height, lambda v: v <= height)):
+        kept = []
+        for a, b in zip(polygon, polygon[1:] + polygon[:1]):
+            if keeps(a[axis]):
+                kept.append(a)
+            if keeps(a[axis]) != keeps(b[axis]):
+                t = (limit - a[axis]) / (b[axis] - a[axis])
+                kept.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+        polygon = kept
+    return polygon
+
+
+def _outline(near):
+    """A convex polygon of few corners round the pixels that can show, counter-clockwise in pixels from the bottom
+    left. Cutting the corners off the hull one at a time, each where it adds the least, keeps it tight."""
+    height, width = near.shape
+    points = []
+    for y in numpy.flatnonzero(near.any(axis=1)).tolist():
+        xs = numpy.flatnonzero(near[y])
+        points += [(int(xs[0]), y), (int(xs[0]), y + 1), (int(xs[-1]) + 1, y), (int(xs[-1]) + 1, y + 1)]
+    polygon = [(float(x), float(y)) for x, y in _hull(points)]
+    while len(polygon) > OUTLINE_CORNERS:
+        best = None
+        for i in range(len(polygon)):
+            before, a, b, after = (polygon[(i + k) % len(polygon)] for k in (-1, 0, 1, 2))
+            meeting = _meet(before, a, b, after)
+            if meeting and (best is None or abs(_cross(a, meeting, b)) < best[0]):
+                best = (abs(_cross(a, meeting, b)), i, meeting)
+        if best is None:
+            break
+        _, i, meeting = best
+        polygon[i] = meeting
+        del polygon[(i + 1) % len(polygon)]
+    return _clipped(polygon, width, height)
+
+
+def _largest(cells):
+    """The largest rectangle of true cells, as (area, row, column, rows, columns)."""
+    rows, columns = cells.shape
+    best, heights = (0, 0, 0, 0, 0), numpy.zeros(columns, int)
+    for row in range(rows):
+        heights = numpy.where(cells[row], heights + 1, 0)
+        stack = []
+        for column, height in enumerate(heights.tolist() + [0]):
+            start = column
+            while stack and stack[-1][1] >= height:
+                start, tall = stack.pop()
+                if tall * (column - start) > best[0]:
+                    best = (tall * (column - start), row - tall + 1, start, tall, column - start)
+            stack.append((start, height))
+    return best
+
+
+def _solid(inner):
+    """A few rectangles [x, y, w, h] of whole cells of opaque pixels, the largest first, while they are worth their
+    triangles."""
+    height, width = inner.shape
+    rows, columns = height // SOLID_CELL, width // SOLID_CELL
+    cells = inner[:rows * SOLID_CELL, :columns * SOLID_CELL].reshape(rows, SOLID_CELL, columns, SOLID_CELL)
+    cells = cells.all(axis=(1, 3))
+    parts, smallest = [], max(SMALLEST_SOLID_CELLS, cells.sum() * SMALLEST_SOLID_SHARE)
+    while len(parts) < MOST_SOLID_PARTS:
+        area, row, column, tall, wide = _largest(cells)
+        if area < smallest:
+            break
+        cells[row:row + tall, column:column + wide] = False
+        parts.append([column * SOLID_CELL, row * SOLID_CELL, wide * SOLID_CELL, tall * SOLID_CELL])
+    return parts
+
+
+def _cover(image):
+    """What of a picture is drawn: a convex outline round all that can show, and rectangles in which each pixel, with
+    the neighbours that filtering reads, is opaque, so that what lies under them need not be drawn. In software, empty
+    and hidden pixels are most of what a crowded scene costs."""
+    alpha = numpy.asarray(image.getchannel("A"))[::-1]
+    height, width = alpha.shape
+    # Beyond its edge, filtering reads the edge again: the page's gap repeats it.
+    opaque, seen = numpy.pad(alpha == 255, 1, "edge"), numpy.pad(alpha > 0, 1)
+    inner, near = numpy.ones_like(alpha, bool), numpy.zeros_like(alpha, bool)
+    for dy in range(3):
+        for dx in range(3):
+            inner &= opaque[dy:dy + height, dx:dx + width]
+            near |= seen[dy:dy + height, dx:dx + width]
+    if not near.any():
+        return [], []
+    return _outline(near), _solid(inner)
 
 
 def _shelve(sizes, side):
@@ -109,6 +236,9 @@ def bake_atlas(out, pictures, is_sticker_sheet):
         for name, x, y in placed:
             w, h = cuts[name].size
             sprites[name].update(corners=_empty_corners(cuts[name]), page=number, rect=(x, height - y - h, w, h))
+            if min(w, h) >= SMALLEST_COVERED:
+                outline, solid = _cover(cuts[name])
+                sprites[name].update(outline=[[round(x, 3), round(y, 3)] for x, y in outline], solid=solid)
     (out / "atlas.json").write_text(json.dumps({"pages": sizes, "sprites": sprites}))
     if silhouettes:
         (out / "silhouettes.json").write_text(json.dumps({"sprites": silhouettes}))

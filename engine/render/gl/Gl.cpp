@@ -44,12 +44,21 @@ TextureName TextureName::Create(GLenum format, int width, int height) {
   return texture;
 }
 
-Target::Target(GLenum format, int width, int height) : _texture(TextureName::Create(format, width, height)) {
+Target::Target(GLenum format, int width, int height, bool hasDepth)
+    : _texture(TextureName::Create(format, width, height)) {
   glGenFramebuffers(1, &_framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
+  if (!hasDepth) return;
+  glGenRenderbuffers(1, &_depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, _depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
 }
 
-Target::~Target() { glDeleteFramebuffers(1, &_framebuffer); }
+Target::~Target() {
+  glDeleteFramebuffers(1, &_framebuffer);
+  glDeleteRenderbuffers(1, &_depth);
+}
 
 }  // namespace Engine::Gl

@@ -33,10 +33,10 @@ class TextureName final {
   GLuint _name = 0;
 };
 
-/// A texture that can be drawn into.
+/// A texture that can be drawn into, with a depth buffer if asked.
 class Target final {
  public:
-  Target(GLenum format, int width, int height);
+  Target(GLenum format, int width, int height, bool hasDepth = false);
   Target(const Target&) = delete;
   ~Target();
 
@@ -46,6 +46,7 @@ class Target final {
  private:
   TextureName _texture;
   GLuint _framebuffer = 0;
+  GLuint _depth = 0;
 };
 
 }  // namespace Engine::Gl

@@ -11,7 +11,7 @@ constexpr const char* FEATURE_NAMES[] = {"TEXTURED",    "MASKED",         "TINTE
                                          "PERSPECTIVE", "INTO_SOFT_MASK", "INTO_HARD_MASK"};
 
 constexpr const char* VERTEX_SOURCE = R"(
-layout(location = 0) in vec2 position;
+layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 uvq;
 layout(location = 2) in vec4 tint;
 uniform vec2 pixelSize;
@@ -25,9 +25,9 @@ void main() {
   uv = uvq;
   color = tint;
 #ifdef MASKED
-  onScreen = position * pixelSize;
+  onScreen = position.xy * pixelSize;
 #endif
-  gl_Position = vec4(position * pixelSize * 2.0 - 1.0, 0.0, 1.0);
+  gl_Position = vec4(position.xy * pixelSize * 2.0 - 1.0, position.z, 1.0);
 }
 )";
 

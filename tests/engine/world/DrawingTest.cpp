@@ -1,3 +1,4 @@
+#include "engine/render/Batcher.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderers.h"
@@ -126,6 +127,85 @@ TEST_F(Drawing, ATrimmedPictureKeepsItsSizeAndItsPageLeavesWithItsLastUser) {
   button->Destroy();
   Step();
   EXPECT_EQ(Texture::TotalBytes(), before + whole->GetPixels().rgba.size());
+}
+
+TEST_F(Drawing, AnOpaqueMiddleHidesOnlyWhatLiesBehindIt) {
+  // Green, in a clear rim one texel wide, and said to be solid where filtering reads nothing but green.
+  const TexturePtr picture = Texture::Create(16, 16, Color::CLEAR);
+  picture->SetBlock(1, 1, 14, 14, std::vector<Color>(196, {0, 1, 0, 1}));
+  auto sprite = std::make_shared<Sprite>(*Sprite::Create(picture));
+  sprite->outline = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  sprite->solid = {{Vec2(0.125f), Vec2(0.875f)}};
+
+  MakeOnCanvas(R"({"size": [800, 600], "components": {"Image": {"color": "#F00"}}})");
+  const SpritePtr hidden = Sprite::Create(Texture::Create(2, 2, Color::WHITE));
+  MakeOnCanvas(R"({"size": 20, "components": {"Image": {}}})")->Get<Image>()->SetSprite(hidden);
+  Image& middle = *MakeOnCanvas(R"({"size": [800, 600], "components": {"Image": {}}})")->Get<Image>();
+  middle.SetSprite(sprite);
+  MakeOnCanvas(R"({"size": 20, "components": {"Image": {"color": "#0000FF80"}}})");
+  const auto drawn = [] {
+    const Batcher batcher(DrawList(), true);
+    std::set<const Texture*> textures;
+    for (const Batch& batch : batcher.Batches()) textures.insert(batch.state.texture);
+    return std::pair(textures, batcher.Solids().size());
+  };
+  EXPECT_EQ(Colors({{0, 0}, {60, 0}, {390, 0}}), "077 0F0 F00");
+  EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, picture.get()}, size_t{1}));
+
+  // Faded, it hides nothing.
+  middle.SetAlpha(0.5f);
+  EXPECT_EQ(Colors({{0, 0}, {60, 0}, {390, 0}}), "47B 770 F00");
+  EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, hidden->texture.get(), picture.get()}, size_t{0}));
+}
+
+TEST_F(Drawing, ABakedPictureShowsNothingOutsideItsOutlineAndIsOpaqueAroundItsSolidParts) {
+  for (const char* folder : {"Buttons", "BackgroundMaker/Items"}) {
+    const AtlasPtr atlas = Atlas::Load(folder);
+    ASSERT_TRUE(atlas);
+    for (const std::string& name : atlas->Names()) {
+      const SpritePtr sprite = atlas->GetSprite(name);
+      const Pixels& page = sprite->texture->GetPixels();
+      const glm::ivec2 corner(sprite->uv.min * sprite->texture->Size() + 0.5f);
+      const glm::ivec2 stored(sprite->uv.Size() * sprite->texture->Size() + 0.5f);
+      const auto alphaAt = [&](int x, int y) {
+        return page.rgba[4 * ((size_t{1} * corner.y + y) * page.width + corner.x + x) + 3];
+      };
+      const auto isInOutline = [&](Vec2 pixel) {
+        const std::vector<Vec2>& outline = sprite->outline;
+        for (size_t i = 0; i < outline.size(); ++i) {
+          const Vec2 a = outline[i] * Vec2(stored), b = outline[(i + 1) % outline.size()] * Vec2(stored);
+          if ((b.x - a.x) * (pixel.y - a.y) - (b.y - a.y) * (pixel.x - a.x) < -0.01f) return false;
+        }
+        return true;
+      };
+
+      // Filtering reads the neighbours of a texel too.
+      std::vector<bool> isSolid(size_t{1} * stored.x * stored.y);
+      for (const Rect& part : sprite->solid) {
+        const glm::ivec2 from(part.min * Vec2(stored) + 0.5f), to(part.max * Vec2(stored) + 0.5f);
+        const int left = std::max(from.x - 1, 0), right = std::min(to.x + 1, stored.x);
+        for (int y = std::max(from.y - 1, 0); y < std::min(to.y + 1, stored.y); ++y)
+          std::fill(isSolid.begin() + y * stored.x + left, isSolid.begin() + y * stored.x + right, true);
+      }
+      int outside = 0, clear = 0;
+      for (int y = 0; y < stored.y; ++y) {
+        std::optional<int> first, last;
+        for (int x = 0; x < stored.x; ++x) {
+          if (alphaAt(x, y) > 0) (first ? last : first) = x;
+          clear += isSolid[y * stored.x + x] && alphaAt(x, y) < 255;
+        }
+        // The outline is convex, so the ends of each row tell.
+        for (std::optional<int> x : {first, last.has_value() ? last : first}) {
+          if (!x || sprite->outline.empty()) continue;
+          for (Vec2 at : {Vec2(*x, y), Vec2(*x + 1, y), Vec2(*x, y + 1), Vec2(*x + 1, y + 1)})
+            outside += !isInOutline(at);
+        }
+      }
+      EXPECT_EQ(outside, 0) << sprite->path;
+      EXPECT_EQ(clear, 0) << sprite->path;
+      EXPECT_TRUE(!sprite->outline.empty() || std::min(stored.x, stored.y) < 32) << sprite->path;
+    }
+  }
 }
 
 }  // namespace
