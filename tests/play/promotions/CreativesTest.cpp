@@ -96,6 +96,18 @@ struct Creatives : Testing::Promoted {
     return record;
   }
 
+  /// Two widgets in each corner, with the ids 10 to 17.
+  std::vector<Json> WidgetsInEveryArea() const {
+    std::vector<Json> items;
+    for (const char* corner : {"BottomLeft", "TopLeft", "TopRight", "BottomRight"}) {
+      for (const int order : {1, 2}) {
+        const int id = 10 + static_cast<int>(items.size());
+        items.push_back(Item("CustomUrl", Record(id, {{"widgetAreaType", corner}, {"widgetAreaTypeOrder", order}})));
+      }
+    }
+    return items;
+  }
+
   Json AutoPop(int id, const Json& changes = Json::object()) const {
     Json record =
         Record(id, {{"showPopupFirst", true}, {"autoPopSources", {"nowhere", "selection"}}, {"hasWidget", false}});
@@ -295,13 +307,7 @@ TEST_F(Creatives, AGamePageAndItsQueueStayBehindWithTheirScene) {
 }
 
 TEST_F(Creatives, AWidgetShowsInEveryAreaAndCoversNoButton) {
-  std::vector<Json> items;
-  for (const char* corner : {"BottomLeft", "TopLeft", "TopRight", "BottomRight"}) {
-    for (const int order : {1, 2}) {
-      const int id = 10 + static_cast<int>(items.size());
-      items.push_back(Item("CustomUrl", Record(id, {{"widgetAreaType", corner}, {"widgetAreaTypeOrder", order}})));
-    }
-  }
+  const std::vector<Json> items = WidgetsInEveryArea();
   const auto checkAfter = [&](void (Promoted::*arrive)()) {
     service.SetFields("analytics_event", {{"creative_data", ""}});
     (this->*arrive)();
@@ -327,13 +333,7 @@ struct WidgetsOnHome : Creatives, testing::WithParamInterface<std::pair<int, int
 };
 
 TEST_P(WidgetsOnHome, LeaveTheChefsAndTheButtonsFree) {
-  std::vector<Json> items;
-  for (const char* corner : {"BottomLeft", "TopLeft", "TopRight", "BottomRight"}) {
-    for (const int order : {1, 2}) {
-      const int id = 10 + static_cast<int>(items.size());
-      items.push_back(Item("CustomUrl", Record(id, {{"widgetAreaType", corner}, {"widgetAreaTypeOrder", order}})));
-    }
-  }
+  const std::vector<Json> items = WidgetsInEveryArea();
   Show(items);
   ASSERT_EQ(Widgets().size(), items.size());
 
