@@ -144,10 +144,10 @@ TEST_F(Drawing, AnOpaqueMiddleHidesOnlyWhatLiesBehindIt) {
   middle.SetSprite(sprite);
   MakeOnCanvas(R"({"size": 20, "components": {"Image": {"color": "#0000FF80"}}})");
   const auto drawn = [] {
-    const Batcher batcher(DrawList(), true);
+    const Batched batched = Batcher(DrawList(), true).Arrange();
     std::set<const Texture*> textures;
-    for (const Batch& batch : batcher.Batches()) textures.insert(batch.state.texture);
-    return std::pair(textures, batcher.Solids().size());
+    for (const Batch& batch : batched.batches) textures.insert(batch.state.texture);
+    return std::pair(textures, batched.solids.size());
   };
   EXPECT_EQ(Colors({{0, 0}, {60, 0}, {390, 0}}), "077 0F0 F00");
   EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, picture.get()}, size_t{1}));
@@ -156,6 +156,46 @@ TEST_F(Drawing, AnOpaqueMiddleHidesOnlyWhatLiesBehindIt) {
   middle.SetAlpha(0.5f);
   EXPECT_EQ(Colors({{0, 0}, {60, 0}, {390, 0}}), "47B 770 F00");
   EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, hidden->texture.get(), picture.get()}, size_t{0}));
+}
+
+TEST_F(Drawing, WhatChangesUnderAMovingPieceShowsInTheNextFrame) {
+  // Two layers over the whole screen are worth keeping a picture of.
+  const TexturePtr paper = Texture::Create(4, 4, {1, 0, 0, 1});
+  MakeOnCanvas(R"({"stretch": true, "components": {"Image": {}}})")->Get<Image>()->SetSprite(Sprite::Create(paper));
+  MakeOnCanvas(R"({"stretch": true, "components": {"Image": {"color": "#FFFFFF02"}}})");
+  Node* frame = MakeOnCanvas(R"({"position": [-100, 0], "size": 100, "components": {"RectMask": {}}})");
+  Node* item = Make(R"({"size": 100, "components": {"Image": {"color": "#0F0"}}})", frame);
+  Node* held = MakeOnCanvas(R"({"position": [200, 0], "size": 20, "components": {"Image": {"color": "#00F"}}})");
+  drawsEveryFrame = true;
+  float y = 0;
+  const auto moveHeld = [&] {
+    held->SetLocalPosition({200, y = 1 - y});
+    Step();
+  };
+  for (int i = 0; i < 8; ++i) moveHeld();
+  // One copy of what lies under the held piece, and the piece.
+  EXPECT_EQ(Display::DrawCalls(), 2);
+
+  const std::initializer_list<Vec2> probes = {{-100, 0}, {-140, 0}, {100, 0}, {200, 0}};
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* colors;
+  } changes[] = {
+      {"nothing", [] {}, "0F0 0F0 F00 00F"},
+      {"the pixels of a texture", [&] { paper->SetBlock(0, 0, 4, 4, std::vector<Color>(16, {1, 1, 0, 1})); },
+       "0F0 0F0 FF0 00F"},
+      {"a colour", [&] { item->Get<Image>()->SetColor({0, 1, 1, 1}); }, "0FF 0FF FF0 00F"},
+      {"a clip", [&] { frame->SetSizeDelta({40, 100}); }, "0FF FF0 FF0 00F"},
+      {"a place", [&] { frame->SetLocalPosition({100, 0}); }, "FF0 FF0 0FF 00F"},
+      {"a node's being shown", [&] { frame->SetActive(false); }, "FF0 FF0 FF0 00F"},
+  };
+  for (const auto& [change, make, colors] : changes) {
+    for (int i = 0; i < 6; ++i) moveHeld();
+    make();
+    moveHeld();
+    EXPECT_EQ(Colors(probes), colors) << change;
+  }
 }
 
 TEST_F(Drawing, ABakedPictureShowsNothingOutsideItsOutlineAndIsOpaqueAroundItsSolidParts) {
