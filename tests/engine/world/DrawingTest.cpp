@@ -1,6 +1,8 @@
+#include "engine/core/Application.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
+#include "engine/render/PrefixCache.h"
 #include "engine/render/Renderers.h"
 #include "tests/engine/world/WorldTest.h"
 
@@ -196,6 +198,40 @@ TEST_F(Drawing, WhatChangesUnderAMovingPieceShowsInTheNextFrame) {
     moveHeld();
     EXPECT_EQ(Colors(probes), colors) << change;
   }
+}
+
+TEST_F(Drawing, APictureOfTheStillPartIsMadeOnlyUnderWhatMovesAndLetGoOfWhenItDoesNotPay) {
+  MakeOnCanvas(R"({"stretch": true, "components": {"Image": {"color": "#F00"}}})");
+  MakeOnCanvas(R"({"stretch": true, "components": {"Image": {"color": "#FFFFFF40"}}})");
+  Node* held = MakeOnCanvas(R"({"size": 20, "components": {"Image": {}}})");
+  const Gl::Target screen(GL_RGBA8, Screen::Width(), Screen::Height());
+  PrefixCache cache;
+  int frame = 0;
+  /// How many times the picture was made in those frames.
+  const auto run = [&](int frames, bool moves, int recolourEvery) {
+    int made = 0;
+    for (int i = 0; i < frames; ++i, ++frame) {
+      if (moves) held->SetLocalPosition({static_cast<float>(frame % 2), 0});
+      const DrawList list;
+      const Batcher batcher(list, true);
+      const Color background = recolourEvery > 0 && frame / recolourEvery % 2 == 1 ? Color::WHITE : Color::BLACK;
+      const PrefixCache::Plan plan = cache.Prepare(batcher, background);
+      if (plan.remakes) {
+        EXPECT_EQ(plan.pieces, 2u);
+        cache.Keep(screen.Framebuffer());
+      }
+      made += plan.remakes;
+    }
+    return made;
+  };
+
+  EXPECT_EQ(run(20, false, 0), 0) << "a still screen";
+  EXPECT_EQ(cache.Bytes(), 0u);
+  EXPECT_EQ(run(20, true, 0), 1) << "a piece that moves over a still one";
+  EXPECT_EQ(cache.Bytes(), size_t{4} * Screen::Width() * Screen::Height());
+  EXPECT_LE(run(200, true, 4), 2) << "a background that changes now and then";
+  EXPECT_EQ(run(130, true, 1), 0) << "a background that changes all the time";
+  EXPECT_EQ(cache.Bytes(), 0u);
 }
 
 TEST_F(Drawing, ABakedPictureShowsNothingOutsideItsOutlineAndIsOpaqueAroundItsSolidParts) {
