@@ -100,28 +100,30 @@ Batcher::Batcher(const DrawList& list, bool hasDepth) : _list(list), _hasDepth(h
     if (material.readsMask != 0) item.mask = written[material.readsMask];
     // A mask's texture is good only inside its bounds.
     if (item.mask != DrawList::NO_MASK) item.clip = item.clip.Intersection(_masks[item.mask].bounds);
-    if (item.shadow) Paint(item, _batches, item.shadow);
-    Paint(item, _batches);
+    if (item.shadow) Paint(item, nullptr, item.shadow);
+    Paint(item, nullptr);
   }
+}
+
+Batched Batcher::Arrange(size_t from, size_t to) const {
+  const std::span<const Piece> pieces = std::span(_pieces).subspan(from, std::min(to, _pieces.size()) - from);
 
   // The depth test costs a little on every pixel drawn after the solid parts, which must hide enough to repay it.
   float solidArea = 0;
-  for (const Piece& piece : _pieces) {
+  for (const Piece& piece : pieces) {
     for (size_t at = piece.solidFrom; at + 2 < piece.indices.size(); at += 3) {
       const auto corner = [&](size_t k) { return Vec2(piece.vertices[piece.indices[at + k]].position); };
       const Vec2 a = corner(1) - corner(0), b = corner(2) - corner(0);
       solidArea += std::abs(a.x * b.y - a.y * b.x) / 2;
     }
   }
-  if (solidArea < LEAST_SOLID_SHARE * Screen::Width() * Screen::Height()) {
-    for (Piece& piece : _pieces) piece.indices.resize(piece.solidFrom);
-  }
+  const bool keepsSolids = solidArea >= LEAST_SOLID_SHARE * Screen::Width() * Screen::Height();
 
   // A piece that lies wholly under solid parts in front of it is left out.
-  std::vector<bool> isHidden(_pieces.size());
+  std::vector<bool> isHidden(pieces.size());
   Cover cover;
-  for (size_t i = _pieces.size(); i-- > 0;) {
-    const Piece& piece = _pieces[i];
+  for (size_t i = pieces.size(); keepsSolids && i-- > 0;) {
+    const Piece& piece = pieces[i];
     isHidden[i] = cover.Hides(piece.shown);
     if (isHidden[i]) continue;
     const Rect within = piece.state.scissor.value_or(Rect{Vec2(0), Screen::Size()});
@@ -140,18 +142,19 @@ Batcher::Batcher(const DrawList& list, bool hasDepth) : _list(list), _hasDepth(h
       at += isQuad ? 6 : 3;
     }
   }
-  for (size_t i = 0; i < _pieces.size(); ++i) {
-    if (!isHidden[i]) Place(_pieces[i], _batches);
+  Batched batched;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (!isHidden[i]) Place(pieces[i], batched.batches, keepsSolids ? &batched.solids : nullptr);
   }
-  _pieces.clear();
 
   // Front to back, so that a solid part hides those behind it before they cost anything.
-  std::ranges::reverse(_solids);
-  for (Batch& batch : _solids) {
+  std::ranges::reverse(batched.solids);
+  for (Batch& batch : batched.solids) {
     std::vector<uint32_t>& indices = batch.indices;
     std::ranges::reverse(indices);
     for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i], indices[i + 2]);
   }
+  return batched;
 }
 
 int Batcher::AddMask(std::span<const Item> shapes, int parent, bool isSoft) {
@@ -159,7 +162,7 @@ int Batcher::AddMask(std::span<const Item> shapes, int parent, bool isSoft) {
   for (Item shape : shapes) {
     shape.alpha = 1;
     if (parent != DrawList::NO_MASK) shape.clip = shape.clip.Intersection(_masks[parent].bounds);
-    Paint(shape, mask.batches);
+    Paint(shape, &mask.batches);
   }
   for (const Batch& batch : mask.batches) {
     for (const Rect& box : batch.covered) mask.bounds = mask.bounds.IsEmpty() ? box : mask.bounds.Union(box);
@@ -168,9 +171,9 @@ int Batcher::AddMask(std::span<const Item> shapes, int parent, bool isSoft) {
   return static_cast<int>(_masks.size()) - 1;
 }
 
-void Batcher::Paint(const Item& item, std::vector<Batch>& into, const Shadow* shadow) {
+void Batcher::Paint(const Item& item, std::vector<Batch>* into, const Shadow* shadow) {
   if (item.clip.IsEmpty()) return;
-  _into = &into;
+  _into = into;
   _item = &item;
   _shadow = shadow;
   _tint = item.drawable->GetMaterial().color * Color::WHITE.WithAlpha(item.alpha);
@@ -190,7 +193,10 @@ void Batcher::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
                             size_t solidFrom) {
   if (indices.empty() || std::ranges::max(indices) >= vertices.size()) return;
   const Material& material = _item->drawable->GetMaterial();
-  BatchState state{.texture = texture, .mask = _item->mask, .hslaAdjust = material.hslaAdjust};
+  BatchState state{.texture = texture,
+                   .revision = texture ? texture->Revision() : 0,
+                   .mask = _item->mask,
+                   .hslaAdjust = material.hslaAdjust};
   state.pattern = {material.usesBondPatternOffset ? material.bondPatternOffset : 0,
                    material.usesHeightXOffset ? material.heightXOffset : 0};
 
@@ -212,7 +218,7 @@ void Batcher::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
   const float depth = 1 - DEPTH_STEP * static_cast<float>(++_pieceCount);
   // A mask has no depths, and what reads one is not opaque. Nothing lies under the first piece at a place, such as a
   // background.
-  const bool isPicture = _into == &_batches;
+  const bool isPicture = !_into;
   const bool keepsSolid = _hasDepth && solidFrom < indices.size() && isPicture && isOpaque &&
                           state.mask == DrawList::NO_MASK && state.hslaAdjust.w >= 0 && _pieceCount <= MOST_PIECES &&
                           _drawn.Overlaps(shown);
@@ -226,20 +232,22 @@ void Batcher::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
     piece.vertices.push_back(Packed(Vec3(_toScreen.Point(vertex.position), depth), vertex, ColorOf(vertex)));
   }
   if (isPicture) return _pieces.push_back(std::move(piece));
-  Place(piece, *_into);
+  Place(piece, *_into, nullptr);
 }
 
-void Batcher::Place(const Piece& piece, std::vector<Batch>& into) {
+void Batcher::Place(const Piece& piece, std::vector<Batch>& into, std::vector<Batch>* solids) {
   const std::span<const uint16_t> indices(piece.indices);
-  if (piece.solidFrom > 0) {
+  const size_t solidFrom = piece.solidFrom;
+  if (solidFrom > 0) {
     Batch& batch = BatchFor(into, piece.state, piece.shown);
     batch.hasOpaqueColors &= piece.isOpaque;
-    Append(batch, piece.vertices, indices.first(piece.solidFrom));
+    Append(batch, piece.vertices, indices.first(solidFrom));
   }
-  if (piece.solidFrom < indices.size()) {
-    auto solid = std::ranges::find(_solids, piece.state, &Batch::state);
-    if (solid == _solids.end()) solid = _solids.insert(_solids.end(), Batch{piece.state});
-    Append(*solid, piece.vertices, indices.subspan(piece.solidFrom));
+  // The solid parts repeat some of the rest, and are drawn before it only to leave their depths.
+  if (solids && solidFrom < indices.size()) {
+    auto solid = std::ranges::find(*solids, piece.state, &Batch::state);
+    if (solid == solids->end()) solid = solids->insert(solids->end(), Batch{piece.state});
+    Append(*solid, piece.vertices, indices.subspan(solidFrom));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
+#include "engine/render/PrefixCache.h"
 #include "engine/render/gl/Shader.h"
 
 namespace Engine {
@@ -47,6 +48,8 @@ class Surfaces final {
     return *_picture;
   }
 
+  PrefixCache& Cache() { return _cache; }
+
   /// The texture of the masks that are nested this deep.
   const Gl::Target& MaskAt(size_t depth) {
     while (_masks.size() <= depth) _masks.emplace_back(GL_R8, Screen::Width(), Screen::Height());
@@ -58,6 +61,7 @@ class Surfaces final {
   GLuint _buffers[2] = {};
   std::optional<Gl::Target> _picture;
   std::deque<Gl::Target> _masks;
+  PrefixCache _cache;
 };
 
 /// One drawing of the world into a framebuffer of the screen's size.
@@ -72,25 +76,20 @@ class Pass final {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, Screen::Width(), Screen::Height());
     const Color background = Camera::Main() ? Camera::Main()->Background() : Color::BLACK;
-    Clear(std::nullopt, background.WithAlpha(1));
-    // The solid parts leave their depths, and what lies behind them is then passed over.
-    if (!_batcher.Solids().empty()) {
-      glDepthMask(GL_TRUE);
-      glClearDepthf(1);
-      glClear(GL_DEPTH_BUFFER_BIT);
-      glEnable(GL_DEPTH_TEST);
-      glDepthFunc(GL_LESS);
-      for (const Batch& solid : _batcher.Solids()) Draw(solid, 0, true);
-      glDepthMask(GL_FALSE);
-    }
-    for (const Batch& batch : _batcher.Batches()) {
-      if (batch.state.mask != DrawList::NO_MASK && PrepareMask(batch.state.mask)) {
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    PrefixCache& cache = _surfaces.Cache();
+    const PrefixCache::Plan plan = cache.Prepare(_batcher, background);
+    if (plan.pieces > 0 && !plan.remakes) {
+      cache.Show(_framebuffer);
+      ++drawCalls;
+    } else {
+      Clear(std::nullopt, background.WithAlpha(1));
+      if (plan.remakes) {
+        Draw(_batcher.Arrange(0, plan.pieces));
+        cache.Keep(_framebuffer);
       }
-      Draw(batch, 0);
     }
+    Draw(_batcher.Arrange(plan.pieces));
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
   }
 
  private:
@@ -129,6 +128,28 @@ class Pass final {
     for (const Batch& batch : mask.batches) Draw(batch, mask.isSoft ? Shader::INTO_SOFT_MASK : Shader::INTO_HARD_MASK);
     if (isTesting) glEnable(GL_DEPTH_TEST);
     return true;
+  }
+
+  /// Over what is drawn already.
+  void Draw(const Batched& batched) {
+    // The solid parts leave their depths, and what lies behind them is then passed over.
+    if (!batched.solids.empty()) {
+      glDepthMask(GL_TRUE);
+      glClearDepthf(1);
+      glDisable(GL_SCISSOR_TEST);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LESS);
+      for (const Batch& solid : batched.solids) Draw(solid, 0, true);
+      glDepthMask(GL_FALSE);
+    }
+    for (const Batch& batch : batched.batches) {
+      if (batch.state.mask != DrawList::NO_MASK && PrepareMask(batch.state.mask)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+      }
+      Draw(batch, 0);
+    }
+    glDisable(GL_DEPTH_TEST);
   }
 
   /// A solid batch is drawn unblended, and leaves its depths.

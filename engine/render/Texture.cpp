@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 size_t totalBytes = 0, liveCount = 0;
+uint64_t lastRevision = 0;
 
 size_t BytesOf(int width, int height) { return size_t{4} * width * height; }
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
@@ -55,6 +56,7 @@ struct Texture::State {
   /// The rows that have changed since they were last sent.
   int staleFrom = 0, staleTo = 0;
   bool isOpaque = true, repeats = false, isWrapStale = false;
+  uint64_t revision = ++lastRevision;
 
   void MarkStale(int from, int to) {
     const bool wasFresh = staleFrom == staleTo;
@@ -128,6 +130,7 @@ void Texture::SetPixels(Pixels pixels) {
   _state->pixels = std::move(pixels);
   _state->staleFrom = 0;
   _state->staleTo = _height;
+  _state->revision = ++lastRevision;
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -168,12 +171,18 @@ void Texture::SetBlock(int x, int y, const Pixels& block) {
                 BytesOf(block.width, 1));
   }
   _state->MarkStale(y, y + block.height);
+  _state->revision = ++lastRevision;
 }
 
-void Texture::SetRepeats(bool repeats) { _state->isWrapStale |= std::exchange(_state->repeats, repeats) != repeats; }
+void Texture::SetRepeats(bool repeats) {
+  if (std::exchange(_state->repeats, repeats) == repeats) return;
+  _state->isWrapStale = true;
+  _state->revision = ++lastRevision;
+}
 size_t Texture::TotalBytes() { return totalBytes; }
 size_t Texture::Count() { return liveCount; }
 bool Texture::IsOpaque() const { return _state->isOpaque; }
+uint64_t Texture::Revision() const { return _state->revision; }
 
 void Texture::Bind() const {
   State& state = *_state;

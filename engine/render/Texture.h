@@ -63,6 +63,8 @@ class Texture final {
   void Bind() const;
   /// As of the last `Bind`.
   bool IsOpaque() const;
+  /// Changes whenever the pixels or the way they are sampled do. No two textures share one.
+  uint64_t Revision() const;
 
  private:
   struct State;

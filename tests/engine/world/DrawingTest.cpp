@@ -1,6 +1,8 @@
+#include "engine/core/Application.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Display.h"
 #include "engine/render/Image.h"
+#include "engine/render/PrefixCache.h"
 #include "engine/render/Renderers.h"
 #include "tests/engine/world/WorldTest.h"
 
@@ -144,10 +146,10 @@ TEST_F(Drawing, AnOpaqueMiddleHidesOnlyWhatLiesBehindIt) {
   middle.SetSprite(sprite);
   MakeOnCanvas(R"({"size": 20, "components": {"Image": {"color": "#0000FF80"}}})");
   const auto drawn = [] {
-    const Batcher batcher(DrawList(), true);
+    const Batched batched = Batcher(DrawList(), true).Arrange();
     std::set<const Texture*> textures;
-    for (const Batch& batch : batcher.Batches()) textures.insert(batch.state.texture);
-    return std::pair(textures, batcher.Solids().size());
+    for (const Batch& batch : batched.batches) textures.insert(batch.state.texture);
+    return std::pair(textures, batched.solids.size());
   };
   EXPECT_EQ(Colors({{0, 0}, {60, 0}, {390, 0}}), "077 0F0 F00");
   EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, picture.get()}, size_t{1}));
@@ -156,6 +158,80 @@ TEST_F(Drawing, AnOpaqueMiddleHidesOnlyWhatLiesBehindIt) {
   middle.SetAlpha(0.5f);
   EXPECT_EQ(Colors({{0, 0}, {60, 0}, {390, 0}}), "47B 770 F00");
   EXPECT_EQ(drawn(), std::pair(std::set<const Texture*>{nullptr, hidden->texture.get(), picture.get()}, size_t{0}));
+}
+
+TEST_F(Drawing, WhatChangesUnderAMovingPieceShowsInTheNextFrame) {
+  // Two layers over the whole screen are worth keeping a picture of.
+  const TexturePtr paper = Texture::Create(4, 4, {1, 0, 0, 1});
+  MakeOnCanvas(R"({"stretch": true, "components": {"Image": {}}})")->Get<Image>()->SetSprite(Sprite::Create(paper));
+  MakeOnCanvas(R"({"stretch": true, "components": {"Image": {"color": "#FFFFFF02"}}})");
+  Node* frame = MakeOnCanvas(R"({"position": [-100, 0], "size": 100, "components": {"RectMask": {}}})");
+  Node* item = Make(R"({"size": 100, "components": {"Image": {"color": "#0F0"}}})", frame);
+  Node* held = MakeOnCanvas(R"({"position": [200, 0], "size": 20, "components": {"Image": {"color": "#00F"}}})");
+  drawsEveryFrame = true;
+  float y = 0;
+  const auto moveHeld = [&] {
+    held->SetLocalPosition({200, y = 1 - y});
+    Step();
+  };
+  for (int i = 0; i < 8; ++i) moveHeld();
+  // One copy of what lies under the held piece, and the piece.
+  EXPECT_EQ(Display::DrawCalls(), 2);
+
+  const std::initializer_list<Vec2> probes = {{-100, 0}, {-140, 0}, {100, 0}, {200, 0}};
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    const char* colors;
+  } changes[] = {
+      {"nothing", [] {}, "0F0 0F0 F00 00F"},
+      {"the pixels of a texture", [&] { paper->SetBlock(0, 0, 4, 4, std::vector<Color>(16, {1, 1, 0, 1})); },
+       "0F0 0F0 FF0 00F"},
+      {"a colour", [&] { item->Get<Image>()->SetColor({0, 1, 1, 1}); }, "0FF 0FF FF0 00F"},
+      {"a clip", [&] { frame->SetSizeDelta({40, 100}); }, "0FF FF0 FF0 00F"},
+      {"a place", [&] { frame->SetLocalPosition({100, 0}); }, "FF0 FF0 0FF 00F"},
+      {"a node's being shown", [&] { frame->SetActive(false); }, "FF0 FF0 FF0 00F"},
+  };
+  for (const auto& [change, make, colors] : changes) {
+    for (int i = 0; i < 6; ++i) moveHeld();
+    make();
+    moveHeld();
+    EXPECT_EQ(Colors(probes), colors) << change;
+  }
+}
+
+TEST_F(Drawing, APictureOfTheStillPartIsMadeOnlyUnderWhatMovesAndLetGoOfWhenItDoesNotPay) {
+  MakeOnCanvas(R"({"stretch": true, "components": {"Image": {"color": "#F00"}}})");
+  MakeOnCanvas(R"({"stretch": true, "components": {"Image": {"color": "#FFFFFF40"}}})");
+  Node* held = MakeOnCanvas(R"({"size": 20, "components": {"Image": {}}})");
+  const Gl::Target screen(GL_RGBA8, Screen::Width(), Screen::Height());
+  PrefixCache cache;
+  int frame = 0;
+  /// How many times the picture was made in those frames.
+  const auto run = [&](int frames, bool moves, int recolourEvery) {
+    int made = 0;
+    for (int i = 0; i < frames; ++i, ++frame) {
+      if (moves) held->SetLocalPosition({static_cast<float>(frame % 2), 0});
+      const DrawList list;
+      const Batcher batcher(list, true);
+      const Color background = recolourEvery > 0 && frame / recolourEvery % 2 == 1 ? Color::WHITE : Color::BLACK;
+      const PrefixCache::Plan plan = cache.Prepare(batcher, background);
+      if (plan.remakes) {
+        EXPECT_EQ(plan.pieces, 2u);
+        cache.Keep(screen.Framebuffer());
+      }
+      made += plan.remakes;
+    }
+    return made;
+  };
+
+  EXPECT_EQ(run(20, false, 0), 0) << "a still screen";
+  EXPECT_EQ(cache.Bytes(), 0u);
+  EXPECT_EQ(run(20, true, 0), 1) << "a piece that moves over a still one";
+  EXPECT_EQ(cache.Bytes(), size_t{4} * Screen::Width() * Screen::Height());
+  EXPECT_LE(run(200, true, 4), 2) << "a background that changes now and then";
+  EXPECT_EQ(run(130, true, 1), 0) << "a background that changes all the time";
+  EXPECT_EQ(cache.Bytes(), 0u);
 }
 
 TEST_F(Drawing, ABakedPictureShowsNothingOutsideItsOutlineAndIsOpaqueAroundItsSolidParts) {
