@@ -15,6 +15,7 @@ namespace {
 using Gl::Shader;
 
 int drawCalls = 0;
+bool keepsStillParts = true;
 
 /// The buffers and textures that drawing needs, each made when it is first wanted.
 class Surfaces final {
@@ -77,7 +78,7 @@ class Pass final {
     glViewport(0, 0, Screen::Width(), Screen::Height());
     const Color background = Camera::Main() ? Camera::Main()->Background() : Color::BLACK;
     PrefixCache& cache = _surfaces.Cache();
-    const PrefixCache::Plan plan = cache.Prepare(_batcher, background);
+    const PrefixCache::Plan plan = keepsStillParts ? cache.Prepare(_batcher, background) : PrefixCache::Plan{};
     if (plan.pieces > 0 && !plan.remakes) {
       cache.Show(_framebuffer);
       ++drawCalls;
@@ -221,6 +222,7 @@ void Display::DrawToWindow(Vec2 windowSize, const Rect& area) {
 }
 
 int Display::DrawCalls() { return drawCalls; }
+void Display::KeepStillParts(bool keeps) { keepsStillParts = keeps; }
 
 Pixels CaptureScreen() {
   DrawPicture();

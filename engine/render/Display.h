@@ -11,5 +11,8 @@ void DrawOffscreen();
 void DrawToWindow(Vec2 windowSize, const Rect& area);
 /// Of the latest drawing.
 int DrawCalls();
+/// Whether a picture is kept of the part of the frame that stays the same, and copied instead of drawn again. On by
+/// default; off, every frame is drawn piece by piece, as when measuring what drawing itself costs.
+void KeepStillParts(bool keeps);
 
 }  // namespace Engine::Display

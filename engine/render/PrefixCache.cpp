@@ -48,10 +48,7 @@ PrefixCache::Plan PrefixCache::Prepare(const Batcher& batcher, Color background)
 
   if (_pieces > same) Lose();
   const size_t steady = _sameRuns.size() < _patience ? 0 : std::ranges::min(_sameRuns | std::views::take(_patience));
-  // A frame that is wholly the same as the last is no reason to make a picture: only a run under something that moves
-  // is copied, so that a still screen draws as it always has.
-  const bool isStill = same == pieces.size();
-  if (!isStill && steady > _pieces) {
+  if (steady > _pieces) {
     const float cost = Cost(std::span(pieces).subspan(_pieces, steady - _pieces));
     if (cost >= (_pieces == 0 ? LEAST_COST : LEAST_GROWTH)) {
       _pieces = steady;

@@ -49,7 +49,11 @@ double MeasureYardstick(Driver& driver) {
     layer->Stretch();
     layer->Add<RawImage>()->SetTexture(veil);
   }
-  return Median(Measure(driver, FRAMES, [&] { driver.Step(); }).drawMs);
+  // What the layers cost to draw, not to copy from a picture of them.
+  Display::KeepStillParts(false);
+  const double drawMs = Median(Measure(driver, FRAMES, [&] { driver.Step(); }).drawMs);
+  Display::KeepStillParts(true);
+  return drawMs;
 }
 
 /// `addHalf`, if given, fills the scene with half of its objects each time it is called.

@@ -200,7 +200,7 @@ TEST_F(Drawing, WhatChangesUnderAMovingPieceShowsInTheNextFrame) {
   }
 }
 
-TEST_F(Drawing, APictureOfTheStillPartIsMadeOnlyUnderWhatMovesAndLetGoOfWhenItDoesNotPay) {
+TEST_F(Drawing, APictureOfTheStillPartIsMadeOnceAndLetGoOfWhenItDoesNotPay) {
   MakeOnCanvas(R"({"stretch": true, "components": {"Image": {"color": "#F00"}}})");
   MakeOnCanvas(R"({"stretch": true, "components": {"Image": {"color": "#FFFFFF40"}}})");
   Node* held = MakeOnCanvas(R"({"size": 20, "components": {"Image": {}}})");
@@ -217,7 +217,7 @@ TEST_F(Drawing, APictureOfTheStillPartIsMadeOnlyUnderWhatMovesAndLetGoOfWhenItDo
       const Color background = recolourEvery > 0 && frame / recolourEvery % 2 == 1 ? Color::WHITE : Color::BLACK;
       const PrefixCache::Plan plan = cache.Prepare(batcher, background);
       if (plan.remakes) {
-        EXPECT_EQ(plan.pieces, 2u);
+        EXPECT_EQ(plan.pieces, moves ? 2u : 3u);
         cache.Keep(screen.Framebuffer());
       }
       made += plan.remakes;
@@ -225,8 +225,7 @@ TEST_F(Drawing, APictureOfTheStillPartIsMadeOnlyUnderWhatMovesAndLetGoOfWhenItDo
     return made;
   };
 
-  EXPECT_EQ(run(20, false, 0), 0) << "a still screen";
-  EXPECT_EQ(cache.Bytes(), 0u);
+  EXPECT_EQ(run(20, false, 0), 1) << "a still screen";
   EXPECT_EQ(run(20, true, 0), 1) << "a piece that moves over a still one";
   EXPECT_EQ(cache.Bytes(), size_t{4} * Screen::Width() * Screen::Height());
   EXPECT_LE(run(200, true, 4), 2) << "a background that changes now and then";
