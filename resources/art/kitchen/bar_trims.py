@@ -1,8 +1,6 @@
 """What each theme runs along the top of its toppings bar, so that the bars differ in what is drawn and not only in
-colour. A trim is one long strip, laid at its own size from the bar's left end: the bar's top edge is at y = 30, what
+colour. A trim is one long strip, laid at its own size from the bar's left end: the bar's top edge is at y = TOP, what
 lies above it stands over the kitchen table, and what hangs below it lies behind the dishes."""
-import math
-
 from chefs.props import holly, jolly_heart, jolly_star
 from food.shapes import merged, sprinkles
 from food.toppings import halloween
@@ -12,7 +10,6 @@ from kitchen.themes import THEMES
 TRIM = (2800, 130)
 TOP = 30
 WHITE = "#FFFFFF"
-SPAN = range(-1400, 1401)
 
 
 def along(step, offset=0):
