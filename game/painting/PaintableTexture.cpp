@@ -111,6 +111,7 @@ void PaintableTexture::CreateProperTextureIfNeeded() {
 
 void PaintableTexture::OnPointerDown(const Engine::PointerEvent& event) {
   _isEdited = false;
+  _lastPainted = {};
   if (!_brush) {
     Engine::Log::Error("Please use SetBrush first.");
     return;
@@ -138,6 +139,7 @@ void PaintableTexture::Paint(Engine::Vec2 uv) {
   _isEdited = copiesSource && std::ranges::find(block, Color::CLEAR) != block.end();
   for (size_t i = 0; i < block.size(); ++i) block[i] = Painted(block[i], source[i], brush[i].a * _brushStrengh);
   _texture->SetBlock(x.start, y.start, x.length, y.length, block);
+  _lastPainted = {Engine::Vec2(x.start, y.start), Engine::Vec2(x.start + x.length, y.start + y.length)};
 }
 
 Color PaintableTexture::Painted(Color target, Color source, float amount) const {

@@ -27,6 +27,8 @@ class PaintableTexture final : public Engine::Component, public Engine::PressHan
 
   /// The rectangle of the brush met a never painted pixel at the latest press.
   bool IsEdited() const { return _isEdited; }
+  /// The pixels that the latest press painted; empty when it painted none.
+  const Engine::Rect& LastPainted() const { return _lastPainted; }
 
   void OnPointerDown(const Engine::PointerEvent& event) override;
 
@@ -47,6 +49,7 @@ class PaintableTexture final : public Engine::Component, public Engine::PressHan
   Engine::Ref<Engine::RawImage> _rawImage;
   Engine::TexturePtr _texture, _paintFromTexture, _paintFromColorTexture, _brush;
   Engine::Vec2 _imageLeftCorner{0}, _lossyScale{1};
+  Engine::Rect _lastPainted;
   glm::ivec2 _brushSize{0};
   int _width = 0, _height = 0;
   float _brushStrengh = 1;

@@ -150,6 +150,8 @@ void SnapshotController::PrepareBiteLayer() {
   bitesPaintableTexture->SetSize(paintPad->Width(), paintPad->Height());
   bitesPaintableTexture->SetTextureToPaintOn(*dough, *paintPad);
   bitesPaintableTexture->SetTexture(paintPad);
+  _biteEdges =
+      std::make_unique<BiteEdges>(*dough, bitesPaintableTexture->GetNode().Get<RawImage>()->GetTexture(), paintPad);
   TakeBiteShape(Random::Range(0, static_cast<int>(biteBrashs.size())));
   // As the later component, the relay hears of a press after the layer has painted it.
   bitesPaintableTexture->GetNode().Add<PressRelay>()->OnDown.Subscribe(this, &SnapshotController::AddPizzaBite);
@@ -162,6 +164,7 @@ void SnapshotController::TakeBiteShape(int index) {
 }
 
 void SnapshotController::AddPizzaBite(const PointerEvent& event) {
+  if (_biteEdges) _biteEdges->Edge(bitesPaintableTexture->LastPainted());
   if (bitesPaintableTexture->IsEdited()) {
     StartRoutine(Chew(event.position, std::max(textureMask->Width(), textureMask->Height())));
   }

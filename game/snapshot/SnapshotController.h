@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/render/Effects.h"
 #include "engine/scene/Template.h"
 #include "game/painting/PaintableTexture.h"
+#include "game/snapshot/BiteEdges.h"
 
 /// The end of a session: the baked pizza arrives on its tray and is cut, and the child bites it and takes its photo.
 ///
@@ -62,4 +64,5 @@ class SnapshotController final : public Engine::Component {
   int textureBiteIndex = 0;
   std::vector<Engine::Ref<Engine::Canvas>> _activeSceneCanvases;
   Engine::Ref<Engine::Node> _tray;
+  std::unique_ptr<BiteEdges> _biteEdges;
 };

@@ -67,11 +67,19 @@ def starry(reach, s):
 
 
 def tartan(reach, s):
-    green, gold = "#2D7A4A", "#FFD45C"
-    return (at(0, 0, bars(green, 220 * s, 80 * s, 0, reach * 1.2), opacity=.8) + at(0, 0, bars(green, 220 * s, 80 * s, 90, reach * 1.2), opacity=.55)
-            + at(0, 0, bars("#7A1E22", 110 * s, 10 * s, 0, reach * 1.2), opacity=.35) + at(0, 0, bars("#7A1E22", 110 * s, 10 * s, 90, reach * 1.2), opacity=.35)
-            + at(0, 0, bars(gold, 220 * s, 6 * s, 0, reach * 1.2), opacity=.6) + at(0, 0, bars(WHITE, 220 * s, 5 * s, 90, reach * 1.2), opacity=.5)
-            + at(110 * s, 110 * s, printed(lambda c: fill(star(0, 0, 14 * s, .4, 6, 2), c, .75), 220 * s, reach, (WHITE,), 0)))
+    """A woven check: bands of several widths cross in both directions and darken where they meet, with a fine twill
+    over all, and a few snow stars."""
+    sett = 240 * s
+
+    def band(colour, width, offset, opacity):
+        return "".join(at(offset * (turn == 0), offset * (turn == 90), bars(colour, sett, width, turn, reach * 1.3),
+                          opacity=opacity) for turn in (0, 90))
+
+    twill = at(0, 0, bars("#4A0D12", 10 * s, 3 * s, 45, reach * 1.6), opacity=.12)
+    return (band("#1F6B40", 86 * s, 0, .5) + band("#15233F", 14 * s, 64 * s, .3) + band("#15233F", 14 * s, -64 * s, .3)
+            + band("#FFD45C", 5 * s, 120 * s, .8) + band(WHITE, 4 * s, 92 * s, .55)
+            + twill
+            + at(120 * s, 120 * s, printed(lambda c: fill(star(0, 0, 13 * s, .4, 6, 2), c, .6), 480 * s, reach, (WHITE,), .5)))
 
 
 def sailcloth(reach, s):

@@ -6,15 +6,6 @@ from common.buttons import GREEN as BUTTON_GREEN, TICK, button
 GLASS = (660, -470)
 
 
-def cutlery():
-    """A fork and a knife on a napkin."""
-    napkin = solid(box(0, 0, 250, 400, 18), "#FFFDF6", 9, line(box(0, 0, 210, 360, 10), "#F5A396", 6))
-    fork = (tube("M-48-30V150", STEEL, 22)
-            + solid("M-84-150V-76Q-84-30-48-26Q-12-30-12-76V-150H-27V-90H-41V-150H-55V-90H-69V-150Z", STEEL, 4))
-    knife = solid("M36 20V-156C84-140 88-50 78 20Z", STEEL, 6) + tube("M52 26V150", RED, 28)
-    return drop(napkin) + lift(fork, knife)
-
-
 def lemonade():
     lemon = at(62, -62, plump(circle(0, 0, 52), "#FFE14D", 4), fill(circle(0, 0, 41), "#FFF6B8"),
                [at(0, 0, fill(polygon([(0, -6), (-14, -35), (14, -35)], 5), "#FFE14D"), turn=a)
@@ -71,7 +62,6 @@ def bite(radius, teeth, seed):
 
 picture("Snapshot/Table/table", (2700, 2700), table(), density=.6, alone=True)
 picture("Snapshot/lemonade", (320, 300), at(10, 0, lemonade()), density=.8)
-picture("Snapshot/cutlery", (420, 500), at(0, 0, cutlery(), turn=-16, scale=.9), density=.8)
 picture("Snapshot/rosette", (820, 840), rosette(), density=.8)
 picture("Snapshot/ribbon", (780, 200), ribbon())
 picture("Snapshot/cuts", (1100, 1100), cuts(), density=.8, alone=True)
