@@ -23,8 +23,12 @@ class Texture final {
   static TexturePtr Decode(std::string_view bytes);
   /// The whole packaged picture at a sprite's path, untrimmed. None, silently, when it is missing.
   static TexturePtr Load(const std::string& path);
-  /// A baked atlas page of known size, which is read when first drawn and of which no copy is kept in memory.
+  /// A baked atlas page of known size, which is read when first drawn or sent ahead, and of which no copy is kept in
+  /// memory.
   static TexturePtr FromFile(std::string file, int width, int height);
+  /// Where a context thread takes them, hands it the pages made since the last call that are still held and not
+  /// drawn, so that their first drawing need not wait for them.
+  static void SendAhead();
 
   Texture(int width, int height);
   Texture(const Texture&) = delete;
