@@ -16,6 +16,7 @@ size_t totalBytes = 0, liveCount = 0;
 uint64_t lastRevision = 0;
 /// Atlas pages that have not been drawn or sent ahead yet.
 std::vector<std::weak_ptr<Texture>> unsent;
+bool hasNewPages = false;
 
 size_t BytesOf(int width, int height) { return size_t{4} * width * height; }
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
@@ -154,15 +155,23 @@ TexturePtr Texture::FromFile(std::string file, int width, int height) {
   auto texture = std::make_shared<Texture>(width, height);
   texture->_state->file = std::move(file);
   unsent.push_back(texture);
+  hasNewPages = true;
   return texture;
 }
 
-void Texture::SendAhead() {
+bool Texture::HasUnsentPages() { return hasNewPages && Gl::ContextThread::TakesErrands(); }
+
+void Texture::SendAhead(const std::set<const Texture*>& wanted) {
+  hasNewPages = false;
   std::vector<TexturePtr> pages;
-  for (const std::weak_ptr<Texture>& page : std::exchange(unsent, {})) {
-    if (TexturePtr texture = page.lock(); texture && !texture->_state->name && texture->_state->pixels.rgba.empty())
-      pages.push_back(std::move(texture));
-  }
+  std::erase_if(unsent, [&](const std::weak_ptr<Texture>& page) {
+    const TexturePtr texture = page.lock();
+    if (!texture || texture->_state->name || texture->_state->upload || !texture->_state->pixels.rgba.empty())
+      return true;
+    if (!wanted.contains(texture.get())) return false;
+    pages.push_back(texture);
+    return true;
+  });
   // The largest first, since they would keep a drawing waiting longest; a drawing takes on itself a page whose
   // turn has not come.
   std::ranges::stable_sort(pages, std::greater{},

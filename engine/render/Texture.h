@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ class Texture final {
   /// A baked atlas page of known size, which is read when first drawn or sent ahead, and of which no copy is kept in
   /// memory.
   static TexturePtr FromFile(std::string file, int width, int height);
-  /// Where a context thread takes them, hands it the pages made since the last call that are still held and not
-  /// drawn, so that their first drawing need not wait for them.
-  static void SendAhead();
+  /// Whether pages were made since the last `SendAhead`, and a context thread would take them.
+  static bool HasUnsentPages();
+  /// Where a context thread takes them, hands it those of the pages not yet drawn or sent that are wanted, so that
+  /// their first drawing need not wait for them.
+  static void SendAhead(const std::set<const Texture*>& wanted);
 
   Texture(int width, int height);
   Texture(const Texture&) = delete;

@@ -16,7 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Effects.h"
-#include "engine/render/Texture.h"
+#include "engine/render/PagesAhead.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/layout/Layout.h"
@@ -34,11 +34,9 @@ int64_t SystemUtcMilliseconds() {
 }
 
 /// A scene change frees tens of megabytes of textures and wants as much again at once. Fresh pages from the system
-/// cost more than decoding the pictures does, so the allocator is told to keep what it has. One arena serves every
-/// thread, since the pages that are sent ahead are allocated on another.
+/// cost more than decoding the pictures does, so the allocator is told to keep what it has.
 void KeepFreedMemory() {
   constexpr int KEPT_BYTES = 128 << 20;
-  mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
 }
@@ -85,7 +83,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
   Routines::ResumeAtEndOfFrame();
   World::RunDestruction();
   Scenes::ApplyChanges();
-  Texture::SendAhead();
+  PagesAhead::Send();
   Settings::Tick(realSeconds);
 }
 

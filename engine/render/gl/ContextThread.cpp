@@ -1,6 +1,7 @@
 #include "engine/render/gl/ContextThread.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <deque>
 #include <future>
@@ -89,6 +90,9 @@ struct ContextThread::State {
 ContextThread::ContextThread(std::function<SDL_Window*()> open) : _state(std::make_shared<State>()) {
   if (living) throw std::logic_error("Only one thread may make the graphics context");
   living = this;
+  // The thread allocates the driver's copies of pages, which must come from the memory that the main thread frees
+  // and keeps (see the runtime), not from an arena of the thread's own.
+  mallopt(M_ARENA_MAX, 1);
   _state->thread = std::thread([state = _state.get(), open = std::move(open)] { state->Run(open); });
 }
 
@@ -111,6 +115,12 @@ SDL_Window* ContextThread::TakeWindow() {
 }
 
 ContextThread* ContextThread::Pending() { return living && !living->_state->isTaken ? living : nullptr; }
+
+bool ContextThread::TakesErrands() {
+  if (!living || !living->_state->isTaken) return false;
+  const std::lock_guard lock(living->_state->mutex);
+  return !living->_state->isStopping && !living->_state->hasFailed;
+}
 
 ContextThread::ErrandPtr ContextThread::RunAside(std::function<void()> work) {
   if (!living) return nullptr;

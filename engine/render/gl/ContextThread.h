@@ -33,6 +33,9 @@ class ContextThread final {
   /// The living thread whose window has not been taken yet, if there is one.
   static ContextThread* Pending();
 
+  /// Whether a thread takes errands and its window has been taken: a program that has not drawn yet may never draw.
+  static bool TakesErrands();
+
   /// Runs `work` in the second context after the errands given before it, and finishes the driver's part of it
   /// before the errand counts as done, so that what it made can be drawn in the first context at once. None when no
   /// thread takes errands: then the work is the caller's.
