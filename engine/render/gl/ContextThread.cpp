@@ -42,14 +42,14 @@ struct ContextThread::State {
       const Made main{window, SDL_GL_GetCurrentContext()};
       for (unsigned features : COMMON_SHADERS) Shader::Use(features);
       glFinish();
-      const bool canWork = MakeSecondContext();
       // Either way the first context is no longer current here, and the main thread may take it.
+      if (!MakeSecondContext()) Fail();
       handOver.set_value(main);
-      if (!canWork) return Fail();
     } catch (...) {
+      Fail();
       handOver.set_exception(std::current_exception());
-      return Fail();
     }
+    if (hasFailed) return;
     for (std::unique_lock lock(mutex);;) {
       wake.wait(lock, [this] { return isStopping || !errands.empty(); });
       if (isStopping) return;
