@@ -155,11 +155,11 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
   switch (event.type) {
     case SDL_QUIT:
       return Application::Quit();  // SIGINT and SIGTERM arrive as this too.
-    // The hidden window of the context thread is one more, so SDL no longer sees the last window close.
+    // The context thread's hidden window is one more, whose events are not the game's, and with which SDL no longer
+    // sees the last window close.
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE && event.window.windowID == SDL_GetWindowID(_window)) {
-        return Application::Quit();
-      }
+      if (event.window.windowID != SDL_GetWindowID(_window)) return;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Application::Quit();
       return HandleWindowEvent(event.window.event, runtime);
     case SDL_APP_LOWMEMORY: return Application::OnLowMemory();
     case SDL_TEXTINPUT: return Input::SendText(event.text.text);
