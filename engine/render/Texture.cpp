@@ -77,6 +77,8 @@ class Upload final {
       const auto count = static_cast<GLsizei>(rows.size() / BytesOf(width, 1));
       glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     });
+    // A texture bound in the thread's context would outlive its deletion in the main one, storage and all.
+    glBindTexture(GL_TEXTURE_2D, 0);
   }
 
   Gl::TextureName _name;
