@@ -1,10 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <cstring>
+#include <optional>
 
 #include "engine/assets/AtlasPage.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/gl/ContextThread.h"
 #include "engine/render/gl/Gl.h"
 
 namespace Engine {
@@ -12,6 +14,9 @@ namespace {
 
 size_t totalBytes = 0, liveCount = 0;
 uint64_t lastRevision = 0;
+/// Atlas pages that have not been drawn or sent ahead yet.
+std::vector<std::weak_ptr<Texture>> unsent;
+bool hasNewPages = false;
 
 size_t BytesOf(int width, int height) { return size_t{4} * width * height; }
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
@@ -45,6 +50,42 @@ bool IsAllOpaque(std::span<const uint8_t> rgba) {
   return true;
 }
 
+/// An atlas page read and sent to the graphics driver by the context thread, ahead of its first drawing.
+class Upload final {
+ public:
+  // Started last, since the work writes into the other fields.
+  Upload(const std::string& file, int width, int height) {
+    _errand = Gl::ContextThread::RunAside([this, file, width, height] { Send(file, width, height); });
+  }
+  Upload(const Upload&) = delete;
+  /// The work may still be under way, and writes into this.
+  ~Upload() { Finish(); }
+
+  bool IsUnderWay() const { return _errand != nullptr; }
+
+  /// Waits for the page. None when it failed, or had not started and is left to the caller, who is then sooner.
+  std::optional<std::pair<Gl::TextureName, bool>> Finish() {
+    if (!_errand || !std::exchange(_errand, nullptr)->Finish() || !_isSent) return std::nullopt;
+    return std::pair(std::move(_name), _isOpaque);
+  }
+
+ private:
+  void Send(const std::string& file, int width, int height) {
+    _name = Gl::TextureName::Create(GL_RGBA8, width, height);
+    _isSent = ReadAtlasPage(file, width, height, [&](int firstRow, std::span<const uint8_t> rows) {
+      _isOpaque = _isOpaque && IsAllOpaque(rows);
+      const auto count = static_cast<GLsizei>(rows.size() / BytesOf(width, 1));
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    });
+    // A texture bound in the thread's context would outlive its deletion in the main one, storage and all.
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+
+  Gl::TextureName _name;
+  bool _isOpaque = true, _isSent = false;
+  Gl::ContextThread::ErrandPtr _errand;
+};
+
 }  // namespace
 
 struct Texture::State {
@@ -57,6 +98,17 @@ struct Texture::State {
   int staleFrom = 0, staleTo = 0;
   bool isOpaque = true, repeats = false, isWrapStale = false;
   uint64_t revision = ++lastRevision;
+  std::unique_ptr<Upload> upload;
+
+  /// A page that was sent ahead becomes the driver's copy, unless its pixels have been read since: a first drawing
+  /// then sends those, as it always does.
+  void TakeUpload() {
+    auto sent = std::exchange(upload, nullptr)->Finish();
+    if (!sent || name || !pixels.rgba.empty()) return;
+    name = std::move(sent->first);
+    isOpaque = sent->second;
+    isWrapStale = true;
+  }
 
   void MarkStale(int from, int to) {
     const bool wasFresh = staleFrom == staleTo;
@@ -104,7 +156,33 @@ TexturePtr Texture::Load(const std::string& path) {
 TexturePtr Texture::FromFile(std::string file, int width, int height) {
   auto texture = std::make_shared<Texture>(width, height);
   texture->_state->file = std::move(file);
+  unsent.push_back(texture);
+  hasNewPages = true;
   return texture;
+}
+
+bool Texture::HasUnsentPages() { return hasNewPages && Gl::ContextThread::TakesErrands(); }
+
+void Texture::SendAhead(const std::set<const Texture*>& wanted) {
+  hasNewPages = false;
+  std::vector<TexturePtr> pages;
+  std::erase_if(unsent, [&](const std::weak_ptr<Texture>& page) {
+    const TexturePtr texture = page.lock();
+    if (!texture || texture->_state->name || texture->_state->upload || !texture->_state->pixels.rgba.empty())
+      return true;
+    if (!wanted.contains(texture.get())) return false;
+    pages.push_back(texture);
+    return true;
+  });
+  // The largest first, since they would keep a drawing waiting longest; a drawing takes on itself a page whose
+  // turn has not come.
+  std::ranges::stable_sort(pages, std::greater{},
+                           [](const TexturePtr& page) { return BytesOf(page->_width, page->_height); });
+  for (const TexturePtr& page : pages) {
+    auto upload = std::make_unique<Upload>(page->_state->file, page->_width, page->_height);
+    if (!upload->IsUnderWay()) return;
+    page->_state->upload = std::move(upload);
+  }
 }
 
 const Pixels& Texture::GetPixels() const {
@@ -123,6 +201,7 @@ void Texture::SetPixels(Pixels pixels) {
   if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() != BytesOf(pixels.width, pixels.height)) {
     throw std::invalid_argument("the pixels of a texture do not fit its size");
   }
+  _state->upload = nullptr;
   if (pixels.width != _width || pixels.height != _height) _state->name = {};
   totalBytes += pixels.rgba.size() - BytesOf(_width, _height);
   _width = pixels.width;
@@ -186,6 +265,7 @@ uint64_t Texture::Revision() const { return _state->revision; }
 
 void Texture::Bind() const {
   State& state = *_state;
+  if (state.upload) state.TakeUpload();
   if (state.name) {
     glBindTexture(GL_TEXTURE_2D, state.name);
   } else {

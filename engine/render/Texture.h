@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,14 @@ class Texture final {
   static TexturePtr Decode(std::string_view bytes);
   /// The whole packaged picture at a sprite's path, untrimmed. None, silently, when it is missing.
   static TexturePtr Load(const std::string& path);
-  /// A baked atlas page of known size, which is read when first drawn and of which no copy is kept in memory.
+  /// A baked atlas page of known size, which is read when first drawn or sent ahead, and of which no copy is kept in
+  /// memory.
   static TexturePtr FromFile(std::string file, int width, int height);
+  /// Whether pages were made since the last `SendAhead`, and a context thread would take them.
+  static bool HasUnsentPages();
+  /// Where a context thread takes them, hands it those of the pages not yet drawn or sent that are wanted, so that
+  /// their first drawing need not wait for them.
+  static void SendAhead(const std::set<const Texture*>& wanted);
 
   Texture(int width, int height);
   Texture(const Texture&) = delete;

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Effects.h"
+#include "engine/render/PagesAhead.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/layout/Layout.h"
@@ -82,6 +83,7 @@ void Runtime::RunFrame(double realSeconds, const std::function<void()>& draw) {
   Routines::ResumeAtEndOfFrame();
   World::RunDestruction();
   Scenes::ApplyChanges();
+  PagesAhead::Send();
   Settings::Tick(realSeconds);
 }
 

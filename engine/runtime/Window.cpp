@@ -9,6 +9,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/render/Display.h"
+#include "engine/render/gl/ContextThread.h"
 #include "engine/runtime/Sdl.h"
 #include "engine/storage/Files.h"
 
@@ -50,9 +51,16 @@ SDL_Window* Open(const std::string& title, int width, int height, bool isFullscr
 }  // namespace
 
 Window::Window(const std::string& title, int width, int height, bool isFullscreen)
-    : _window(Open(title, width, height, isFullscreen)) {
-  SDL_GL_SetSwapInterval(1);
+    : _context(std::make_unique<Gl::ContextThread>([=] { return Open(title, width, height, isFullscreen); })) {
+  // The sound device opens while the window does.
   AudioDevice::Open();
+  try {
+    _window = _context->TakeWindow();
+  } catch (...) {
+    AudioDevice::Close();
+    throw;
+  }
+  SDL_GL_SetSwapInterval(1);
 }
 
 Window::~Window() {
@@ -145,9 +153,15 @@ void Window::FollowWishes() {
 
 void Window::Handle(const SDL_Event& event, Runtime& runtime) {
   switch (event.type) {
-    case SDL_QUIT: return Application::Quit();  // SIGINT and SIGTERM arrive as this too.
+    case SDL_QUIT:
+      return Application::Quit();  // SIGINT and SIGTERM arrive as this too.
+    // The context thread's hidden window is one more, whose events are not the game's, and with which SDL no longer
+    // sees the last window close.
+    case SDL_WINDOWEVENT:
+      if (event.window.windowID != SDL_GetWindowID(_window)) return;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return Application::Quit();
+      return HandleWindowEvent(event.window.event, runtime);
     case SDL_APP_LOWMEMORY: return Application::OnLowMemory();
-    case SDL_WINDOWEVENT: return HandleWindowEvent(event.window.event, runtime);
     case SDL_TEXTINPUT: return Input::SendText(event.text.text);
     case SDL_KEYDOWN: return HandleKey(event.key.keysym.sym, event.key.keysym.mod & KMOD_CTRL, event.key.repeat);
     case SDL_FINGERDOWN:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -10,6 +11,9 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace Engine {
+namespace Gl {
+class ContextThread;
+}
 
 /// The program's window with its sound: feeds a runtime with the user's input and the real time, and shows it.
 class Window final {
@@ -45,6 +49,7 @@ class Window final {
   Vec2 ToScreen(Vec2 fraction) const;
   Vec2 MouseToScreen(int x, int y) const;
 
+  std::unique_ptr<Gl::ContextThread> _context;
   SDL_Window* _window;
   /// Small numbers for the system's finger ids; 0 is the mouse.
   std::map<int64_t, int> _fingers;

@@ -1,6 +1,8 @@
 #include "tools/drive/Harness.h"
 
 #include "app/Program.h"
+#include "engine/render/gl/ContextThread.h"
+#include "engine/render/gl/Gl.h"
 
 namespace Drive {
 
@@ -8,6 +10,8 @@ Harness::Harness(App::Options options)
     : _options(std::move(options)),
       _program(std::make_unique<App::Program>(_options, [this](const std::string& link) { opened.push_back(link); })) {
   if (_program->HandOverToRunningCopy()) throw HandedOver();
+  // As the window does: the context is made while the game starts, and the first drawing takes it.
+  _context = std::make_unique<Engine::Gl::ContextThread>(Engine::Gl::OpenOffscreen);
   _program->Start(_options.width, _options.height);
 }
 

@@ -9,6 +9,10 @@ namespace App {
 class Program;
 }
 
+namespace Engine::Gl {
+class ContextThread;
+}
+
 namespace Drive {
 
 /// The package was running already, and has been given the link.
@@ -27,6 +31,8 @@ class Harness : public Driver {
 
  private:
   App::Options _options;
+  /// Outlives the program, whose pictures may be on their way to the graphics driver.
+  std::unique_ptr<Engine::Gl::ContextThread> _context;
   std::unique_ptr<App::Program> _program;
 };
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/render/gl/ContextThread.h"
 #include "engine/runtime/Sdl.h"
 
 namespace Engine::Gl {
@@ -17,11 +18,16 @@ std::vector<GLuint>& Trash() {
 }  // namespace
 
 void RequireContext() {
+  if (ContextThread* pending = ContextThread::Pending()) pending->TakeWindow();
   if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GL_GetCurrentContext()) return;
+  OpenOffscreen();
+}
+
+SDL_Window* OpenOffscreen() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   Sdl::StartVideo();
-  Sdl::OpenGlWindow("", 16, 16, SDL_WINDOW_HIDDEN);
+  return Sdl::OpenGlWindow("", 16, 16, SDL_WINDOW_HIDDEN);
 }
 
 void EmptyTrash() {

@@ -4,11 +4,16 @@
 
 #include <utility>
 
+struct SDL_Window;
+
 namespace Engine::Gl {
 
 /// Makes sure that there is a GLES 3 context, with no display if no window has made one. It lasts until the program
 /// ends. Throws std::runtime_error, with a line for the user, when the system has none to give.
+/// The context of a `ContextThread` that is still on its way is waited for and taken.
 void RequireContext();
+/// Makes a window that shows nothing, with a current GLES 3 context. Throws as `RequireContext` does.
+SDL_Window* OpenOffscreen();
 
 /// Frees the textures that were let go of since the last call.
 void EmptyTrash();
