@@ -86,9 +86,18 @@ class Outing final {
   std::string _activity, _failure;
 };
 
+/// A moment that the dice choose, and not the machine's clock, so that a seed does the same on another day. The years
+/// begin shortly before the chefs' rotation, and the parental gate asks for an age in whichever year it is.
 App::Options DrawOptions(Dice& dice, uint64_t seed) {
+  constexpr int64_t FIRST_DAY_MILLISECONDS = 1'640'995'200'000;  // 1 January 2022
+  constexpr int DAY_MILLISECONDS = 86'400'000;
+  constexpr int DAYS = 8 * 365;
+  setenv("TZ", "UTC", true);
+  tzset();
   const auto [width, height] = dice.Pick(SCREENS);
-  return {.width = width, .height = height, .locale = dice.Pick(LOCALES), .seed = seed};
+  const int64_t moment = FIRST_DAY_MILLISECONDS + int64_t{dice.Between(0, DAYS)} * DAY_MILLISECONDS +
+                         dice.Between(0, DAY_MILLISECONDS - 1);
+  return {.width = width, .height = height, .locale = dice.Pick(LOCALES), .seed = seed, .utcMilliseconds = moment};
 }
 
 /// This game has a plain button there, but the framework's other games use the cards.
