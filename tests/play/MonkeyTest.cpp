@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "tests/monkey/Guide.h"
 #include "tests/monkey/Outing.h"
+#include "tests/support/CloudPlay.h"
 
 namespace {
+
+using Testing::Guide;
 
 /// A seed for each mood of the network. `pizzeria-monkey` runs many more, and longer.
 class Monkey : public testing::TestWithParam<uint64_t> {};
@@ -14,5 +18,21 @@ TEST_P(Monkey, BreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Values(1, 2, 3, 4), testing::PrintToStringParamName());
+
+TEST(MonkeysGuide, GetsHomeFromUnderAnOpenList) {
+  Testing::CloudService cloud;
+  Testing::CloudPlay game;
+  game.EnterParentsArea();
+  game.TapOnPage("Help/Buttons/ContantSupport");
+  game.Tap("Panel/Topic");
+  game.Step();
+  // The list lies over the form's close button and the page's home button.
+  ASSERT_NE(game.Find("Technical problem"), nullptr);
+
+  Testing::Dice dice(1);
+  Guide guide(game, dice);
+  for (int moves = 0; moves < 50 && !Guide::IsAtHome(); ++moves) guide.HeadHome();
+  EXPECT_TRUE(Guide::IsAtHome()) << "Stuck in " << Engine::Scenes::Active().Name();
+}
 
 }  // namespace
