@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "tests/monkey/Guide.h"
 #include "tests/monkey/Outing.h"
+#include "tests/monkey/Targets.h"
 #include "tests/support/CloudPlay.h"
+#include "tests/support/Cook.h"
 
 namespace {
 
@@ -33,6 +36,24 @@ TEST(MonkeysGuide, GetsHomeFromUnderAnOpenList) {
   Guide guide(game, dice);
   for (int moves = 0; moves < 50 && !Guide::IsAtHome(); ++moves) guide.HeadHome();
   EXPECT_TRUE(Guide::IsAtHome()) << "Stuck in " << Engine::Scenes::Active().Name();
+}
+
+TEST(MonkeysGuide, FinishesByHandWhenTheLadleIsLeftUnderTheNextButton) {
+  Testing::Play game({.width = 1200, .height = 540});
+  game.BootTo("Home");
+  Testing::Cook cook(game);
+  cook.EnterKitchen(CharacterKind::Regular);
+  cook.SkipTo(Testing::Cook::Step::Sauce);
+  game.Down(game.CenterOf(game.Find("Ladle/Grip")));
+  game.MoveTo(Engine::Screen::Size() * Engine::Vec2(1, 0), 20);
+  game.Step(20);
+  game.Up();
+  ASSERT_FALSE(Testing::Targets::Reach(*game.Find("Ladle")));
+
+  Testing::Dice dice(1);
+  Guide guide(game, dice);
+  for (int moves = 0; moves < 300 && Guide::IsCooking(); ++moves) guide.CookOn(false);
+  EXPECT_FALSE(Guide::IsCooking());
 }
 
 }  // namespace
