@@ -86,8 +86,9 @@ class Outing final {
   std::string _activity, _failure;
 };
 
-/// A moment that the dice choose, and not the machine's clock, so that a seed does the same on another day. The years
-/// begin shortly before the chefs' rotation, and the parental gate asks for an age in whichever year it is.
+/// A moment that the dice choose, and not the machine's clock, in one time zone everywhere, so that a seed does the
+/// same on another day and machine. The years begin shortly before the chefs' rotation, and the parental gate asks for
+/// an age in whichever year it is.
 App::Options DrawOptions(Dice& dice, uint64_t seed) {
   constexpr int64_t FIRST_DAY_MILLISECONDS = 1'640'995'200'000;  // 1 January 2022
   constexpr int DAY_MILLISECONDS = 86'400'000;
