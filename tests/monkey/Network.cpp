@@ -27,10 +27,14 @@ constexpr const char* FAILED_REQUEST_LINES[] = {"SendRequest: ",
                                                 "OrvikCore.Library.LibraryResponse",
                                                 "OrvikCore.Analytics.AnalyticsResponse"};
 
-/// A working service refuses the monkey's addresses and passwords.
+/// A working service refuses the monkey's addresses and passwords, and a second mail about the devices within minutes.
 constexpr const char* REFUSAL_LINES[] = {"OrvikCore.OrvikCloud.LoginResponse",
                                          "OrvikCore.OrvikCloud.SignupLinkResponse",
-                                         "OrvikCore.OrvikCloud.SendResetPasswordLinkResponse"};
+                                         "OrvikCore.OrvikCloud.SendResetPasswordLinkResponse",
+                                         "OrvikCore.OrvikCloud.Response: message[TOO_MANY_FREQUENT_UPDATES]"};
+
+/// The operations that follow a logout find no user token while the reply to the new anonymous sign-up is held or lost.
+constexpr const char* NO_USER_YET_LINES[] = {"No user token found!", "responseText is null"};
 
 /// Long enough for a loaded machine under the sanitizers; a wait that ends there is a fault of the game or the service.
 constexpr auto MAX_WAIT = 60s;
@@ -102,6 +106,7 @@ void Network::Heal() {
 
 bool Network::Explains(const std::string& error) const {
   const auto begins = [&error](const char* line) { return error.starts_with(line); };
+  if (_kind != Kind::Up && std::ranges::any_of(NO_USER_YET_LINES, begins)) return true;
   const bool isWorking = _kind == Kind::Up || _kind == Kind::Slow;
   return isWorking ? std::ranges::any_of(REFUSAL_LINES, begins) : std::ranges::any_of(FAILED_REQUEST_LINES, begins);
 }
