@@ -33,8 +33,10 @@ constexpr const char* REFUSAL_LINES[] = {"OrvikCore.OrvikCloud.LoginResponse",
                                          "OrvikCore.OrvikCloud.SendResetPasswordLinkResponse",
                                          "OrvikCore.OrvikCloud.Response: message[TOO_MANY_FREQUENT_UPDATES]"};
 
-/// The operations that follow a logout find no user token while the reply to the new anonymous sign-up is held or lost.
-constexpr const char* NO_USER_YET_LINES[] = {"No user token found!", "responseText is null"};
+/// Of replies that are held or lost: the operations that follow a logout find no user token until the new anonymous
+/// sign-up is answered, and a catalogue that comes late may show a game before its pictures are in.
+constexpr const char* LATE_REPLY_LINES[] = {"No user token found!", "responseText is null", "Failed to get texture!",
+                                            "LibraryTextureComponent AssignTextureToImage Error info"};
 
 /// Long enough for a loaded machine under the sanitizers; a wait that ends there is a fault of the game or the service.
 constexpr auto MAX_WAIT = 60s;
@@ -106,7 +108,7 @@ void Network::Heal() {
 
 bool Network::Explains(const std::string& error) const {
   const auto begins = [&error](const char* line) { return error.starts_with(line); };
-  if (_kind != Kind::Up && std::ranges::any_of(NO_USER_YET_LINES, begins)) return true;
+  if (_kind != Kind::Up && std::ranges::any_of(LATE_REPLY_LINES, begins)) return true;
   const bool isWorking = _kind == Kind::Up || _kind == Kind::Slow;
   return isWorking ? std::ranges::any_of(REFUSAL_LINES, begins) : std::ranges::any_of(FAILED_REQUEST_LINES, begins);
 }
