@@ -18,6 +18,8 @@ struct Options {
   /// The link that starts the app.
   std::string link;
   std::optional<uint64_t> seed;
+  /// When the clocks start, in milliseconds since 1970; the system's time when none is given.
+  std::optional<int64_t> utcMilliseconds;
   bool isFullscreen = false;
 };
 

@@ -48,7 +48,7 @@ void Program::Start(int width, int height) {
   Engine::Application::LaunchUrl = _options.link;
   Engine::Settings::Open(_phone->DataFolder() + "/settings.db");
   _runtime = std::make_unique<Engine::Runtime>(
-      Engine::Runtime::Options{width, height, _options.seed, [this] { _phone->Poll(); }});
+      Engine::Runtime::Options{width, height, _options.seed, [this] { _phone->Poll(); }, _options.utcMilliseconds});
 
   RegisterComponents();
   Engine::Scenes::Load(0);

@@ -49,7 +49,7 @@ Runtime::Runtime(Options options) : _pollDevice(std::move(options.pollDevice)) {
   KeepFreedMemory();
   Screen::SetSize(options.width, options.height);
   Random::Seed(options.seed ? *options.seed : DrawSeed());
-  Time::Reset(SystemUtcMilliseconds());
+  Time::Reset(options.utcMilliseconds ? *options.utcMilliseconds : SystemUtcMilliseconds());
   Application::IsQuitRequested = false;
 }
 

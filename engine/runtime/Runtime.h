@@ -16,6 +16,8 @@ class Runtime final {
     std::optional<uint64_t> seed;
     /// Called first in every frame, to deliver the device's messages.
     std::function<void()> pollDevice;
+    /// When the clocks start, in milliseconds since 1970; the system's time when none is given.
+    std::optional<int64_t> utcMilliseconds;
   };
 
   /// Throws std::runtime_error when the resources are missing.

@@ -3,6 +3,7 @@
 #include "cloud/Catalogue.h"
 #include "cloud/identity/User.h"
 #include "cloud/protocol/OrvikCloudManager.h"
+#include "engine/net/Http.h"
 #include "framework/keychain/KeychainManager.h"
 #include "tests/support/CloudPlay.h"
 
@@ -153,6 +154,23 @@ TEST(CloudAccess, SpeaksPlainHttpOnlyToThisMachine) {
   }
   unsetenv("PIZZERIA_DEVICE_JWT_PASSPHRASE");
   EXPECT_EQ(addressFor("https://cloud.example"), "");
+}
+
+TEST(CloudAccess, TheStandInCountsTheHeldRepliesThatAreStillAwaited) {
+  using Engine::Http;
+  Testing::CloudService cloud;
+  cloud.Hold(Testing::CloudService::ANY);
+  const auto send = [&cloud] { return Http::Post(cloud.Url() + "/api.php?op=login", {{"jwt", "none"}}); };
+  auto dropped = send();
+  const auto kept = send();
+  while (cloud.Held() < 2) Http::Poll();
+  // Whoever waits until all its requests are held must not be misled by one that it has given up.
+  dropped.reset();
+  EXPECT_EQ(cloud.Held(), 1);
+  cloud.Heal();
+  while (!kept->IsDone()) Http::Poll();
+  EXPECT_EQ(kept->Status(), 200);
+  EXPECT_EQ(cloud.Held(), 0);
 }
 
 }  // namespace

@@ -59,15 +59,21 @@ size_t Guide::CountItems() {
 
 void Guide::CookOn(bool skips) {
   if (TryTap("Cloth/" + ToString(_dice.Pick(SHAPES)))) return;
-  // Toppings have no end but the next button.
-  if (skips || Driver::Find("Toppings/List")) {
+  // Toppings have no end but the next button. A child who has long found nothing to do, as when the monkey left the
+  // tool of the step under that button or beyond the edge, takes it too.
+  if (skips || Driver::Find("Toppings/List") || _idleMoves >= MAX_IDLE_MOVES) {
     for (const Node* node : Targets::Reacting()) {
-      if (Targets::IsShortcut(*node) && TryTap(node)) return _driver.Wait(IDLE_SECONDS);
+      if (!Targets::IsShortcut(*node) || !TryTap(node)) continue;
+      _idleMoves = 0;
+      return _driver.Wait(IDLE_SECONDS);
     }
   } else if (TryIngredient() || TryTools()) {
+    _idleMoves = 0;
     return;
   }
-  if (!TryWayOut(true)) _driver.Wait(IDLE_SECONDS);
+  if (TryWayOut(true)) return;
+  ++_idleMoves;
+  _driver.Wait(IDLE_SECONDS);
 }
 
 void Guide::Decorate() {

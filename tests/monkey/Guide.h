@@ -39,8 +39,12 @@ class Guide final {
   /// Takes a tool and moves it along points of the screen.
   bool TryStroke(const std::string& tool, const std::vector<Engine::Vec2>& points, int framesEach);
 
+  /// Moves in a row in which cooking by hand found nothing to do, 12 seconds of them.
+  static constexpr int MAX_IDLE_MOVES = 40;
+
   Drive::Driver& _driver;
   Dice& _dice;
+  int _idleMoves = 0;
 };
 
 }  // namespace Testing

@@ -15,6 +15,8 @@ constexpr int MAX_SECONDS_PER_BURST = 30;
 
 struct Totals {
   int64_t inputs, touchEvents, frames;
+  /// Of the last outing.
+  uint64_t trace;
 };
 
 /// It ends by `exit`, so that the leak checker has its say.
@@ -24,6 +26,7 @@ struct Totals {
   totals.inputs += report.count.inputs;
   totals.touchEvents += report.count.touchEvents;
   totals.frames += report.frames;
+  totals.trace = report.trace;
   if (!report.failure.empty()) fmt::print("{}\n", report.failure);
   std::exit(report.failure.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
 }
@@ -51,6 +54,7 @@ int main(int argc, char** argv) {
   app.add_option("--inputs", inputs, "Go on outings until this many inputs are made; one outing by default");
   app.add_option("--bursts", options.bursts, "In each outing")->capture_default_str();
   app.add_option("--shot", options.shotPath, "A PNG file for the screen after a failure");
+  app.add_option("--trace", options.tracePath, "A file for what goes into the trace of the first outing");
   app.add_flag("--verbose", options.isVerbose, "Print the bursts and the game's log");
   CLI11_PARSE(app, argc, argv);
 
@@ -60,8 +64,10 @@ int main(int argc, char** argv) {
   int failures = 0;
   do {
     failures += !Passes(options, totals);
-    fmt::print("Up to seed {}: {} inputs ({} touch events) in {} frames, {} failures\n", options.seed++, totals.inputs,
-               totals.touchEvents, totals.frames, failures);
+    options.tracePath.clear();
+    fmt::print("Up to seed {}: {} inputs ({} touch events) in {} frames, {} failures; its trace {:016x}\n",
+               options.seed++, totals.inputs, totals.touchEvents, totals.frames, failures,
+               std::exchange(totals.trace, 0));
   } while (inputs > 1 && totals.inputs < inputs && failures < MAX_FAILURES);
   return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

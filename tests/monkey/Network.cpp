@@ -1,6 +1,9 @@
 #include "tests/monkey/Network.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/net/Http.h"
@@ -14,7 +17,6 @@ using Engine::Http;
 constexpr int MAX_FRAMES_OF_MOOD = 400;
 /// The service has 24 threads, and a held reply takes one.
 constexpr int MAX_HELD_REPLIES = 12;
-constexpr int QUIET_MILLISECONDS = 25;
 
 constexpr const char* FAILED_REQUEST_LINES[] = {"SendRequest: ",
                                                 "responseText is null",
@@ -25,25 +27,36 @@ constexpr const char* FAILED_REQUEST_LINES[] = {"SendRequest: ",
                                                 "OrvikCore.Library.LibraryResponse",
                                                 "OrvikCore.Analytics.AnalyticsResponse"};
 
-/// A working service refuses the monkey's addresses and passwords.
+/// A working service refuses the monkey's addresses and passwords, and a second mail about the devices within minutes.
 constexpr const char* REFUSAL_LINES[] = {"OrvikCore.OrvikCloud.LoginResponse",
                                          "OrvikCore.OrvikCloud.SignupLinkResponse",
-                                         "OrvikCore.OrvikCloud.SendResetPasswordLinkResponse"};
+                                         "OrvikCore.OrvikCloud.SendResetPasswordLinkResponse",
+                                         "OrvikCore.OrvikCloud.Response: message[TOO_MANY_FREQUENT_UPDATES]"};
 
-void AwaitReplies() {
-  const auto deadline = std::chrono::steady_clock::now() + 60s;
-  for (Http::Poll(); Http::InFlight() > 0; Http::Poll()) {
-    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("A request is never answered");
+/// Of replies that are held or lost: the operations that follow a logout find no user token until the new anonymous
+/// sign-up is answered, and a catalogue that comes late may show a game before its pictures are in.
+constexpr const char* LATE_REPLY_LINES[] = {"No user token found!", "responseText is null", "Failed to get texture!",
+                                            "LibraryTextureComponent AssignTextureToImage Error info"};
+
+/// Long enough for a loaded machine under the sanitizers; a wait that ends there is a fault of the game or the service.
+constexpr auto MAX_WAIT = 60s;
+
+/// The frames must not depend on how fast the machine is, so the next one begins only once no request can end on its
+/// own any more: each has been answered, or the service holds it.
+void AwaitQuiet(const std::function<int()>& countHeld) {
+  const auto deadline = std::chrono::steady_clock::now() + MAX_WAIT;
+  for (Http::Poll(); Http::InFlight() > 0 && Http::InFlight() != countHeld(); Http::Poll()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw std::runtime_error(
+          fmt::format("Of {} requests in flight the service holds {}, and the rest are never answered",
+                      Http::InFlight(), countHeld()));
+    }
     std::this_thread::sleep_for(200us);
   }
 }
 
-/// Pictures are not held back with the replies. They are in once nothing more has come for a while.
-void AwaitDownloads() {
-  for (int before = -1; std::exchange(before, Http::InFlight()) != Http::InFlight();) {
-    for (int i = 0; i < QUIET_MILLISECONDS && Http::InFlight() == before; ++i, Http::Poll())
-      std::this_thread::sleep_for(1ms);
-  }
+void AwaitReplies() {
+  AwaitQuiet([] { return 0; });
 }
 
 }  // namespace
@@ -60,12 +73,12 @@ void Network::BeforeFrame() {
   const bool isMoody = !_isKind && (_kind == Kind::Slow || _kind == Kind::Unreliable);
   if (isMoody && --_framesOfMood <= 0) ChangeMood();
   if (_isHolding && Http::InFlight() >= MAX_HELD_REPLIES) Heal();
-  if (!_isHolding) {
-    AwaitReplies();
-  } else if (Http::InFlight() > _heldReplies) {
-    AwaitDownloads();
-  }
-  _heldReplies = Http::InFlight();
+  Settle();
+}
+
+void Network::Settle() {
+  if (!_isHolding) return AwaitReplies();
+  AwaitQuiet([this] { return _service->Held(); });
 }
 
 void Network::SetKind(bool isKind) {
@@ -95,6 +108,7 @@ void Network::Heal() {
 
 bool Network::Explains(const std::string& error) const {
   const auto begins = [&error](const char* line) { return error.starts_with(line); };
+  if (_kind != Kind::Up && std::ranges::any_of(LATE_REPLY_LINES, begins)) return true;
   const bool isWorking = _kind == Kind::Up || _kind == Kind::Slow;
   return isWorking ? std::ranges::any_of(REFUSAL_LINES, begins) : std::ranges::any_of(FAILED_REQUEST_LINES, begins);
 }

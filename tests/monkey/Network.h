@@ -8,7 +8,8 @@
 namespace Testing {
 
 /// The cloud service in one of its moods. Replies arrive in frames that the dice choose and not when the machine gets
-/// round to them, so that a seed repeats. Make it before the game.
+/// round to them, so that a seed repeats: before a frame every request has either ended or is held by the service, and
+/// the service says how many it holds. Make it before the game.
 class Network final {
  public:
   enum class Kind { Down, Up, Slow, Unreliable };
@@ -17,6 +18,8 @@ class Network final {
   Network(Kind kind, Dice& dice);
 
   void BeforeFrame();
+  /// Waits for what a frame run outside the driver asked for.
+  void Settle();
   /// Until called with false, the service answers at once and well. The game has no time-outs, so only then can it be
   /// expected to get on.
   void SetKind(bool isKind);
@@ -34,7 +37,6 @@ class Network final {
   std::optional<CloudService> _service;
   bool _isKind = false;
   bool _isHolding = false;
-  int _heldReplies = 0;
   int _framesOfMood = 0;
 };
 

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "game/phase_two/PreparationPhaseTwoController.h"
 #include "game/state/GameData.h"
 #include "library/scene/LibraryManager.h"
@@ -55,7 +58,10 @@ class Outing final {
   };
   static const std::vector<Place> PLACES;
 
+  static constexpr uint64_t FNV_OFFSET = 0xcbf29ce484222325;
+
   void Hear(Log::Level level, const std::string& text);
+  void Trace(std::string_view what);
   void BeforeFrame();
   void Note(const std::string& activity);
   void Fail(const std::string& fault);
@@ -69,6 +75,8 @@ class Outing final {
   void EnterKitchenAt(PrepLevel level);
 
   const OutingOptions& _options;
+  uint64_t _trace = FNV_OFFSET;
+  std::ofstream _traceFile;
   Dice _dice;
   Network _network;
   std::optional<Play> _game;
@@ -78,14 +86,33 @@ class Outing final {
   std::string _activity, _failure;
 };
 
+/// A moment that the dice choose, and not the machine's clock, in one time zone everywhere, so that a seed does the
+/// same on another day and machine. The years begin shortly before the chefs' rotation, and the parental gate asks for
+/// an age in whichever year it is.
 App::Options DrawOptions(Dice& dice, uint64_t seed) {
+  constexpr int64_t FIRST_DAY_MILLISECONDS = 1'640'995'200'000;  // 1 January 2022
+  constexpr int DAY_MILLISECONDS = 86'400'000;
+  constexpr int DAYS = 8 * 365;
+  setenv("TZ", "UTC", true);
+  tzset();
   const auto [width, height] = dice.Pick(SCREENS);
-  return {.width = width, .height = height, .locale = dice.Pick(LOCALES), .seed = seed};
+  const int64_t moment = FIRST_DAY_MILLISECONDS + int64_t{dice.Between(0, DAYS)} * DAY_MILLISECONDS +
+                         dice.Between(0, DAY_MILLISECONDS - 1);
+  return {.width = width, .height = height, .locale = dice.Pick(LOCALES), .seed = seed, .utcMilliseconds = moment};
 }
 
 /// This game has a plain button there, but the framework's other games use the cards.
 void ShowCardsAtSessionEnd() {
   FromJson(R"({"extraSettings": {"useNewEndSession": true}})", *OrvikCore::SettingsManager::Instance);
+}
+
+/// The service listens on another port in every run.
+std::string WithoutPort(std::string text) {
+  constexpr std::string_view HOST = "127.0.0.1:";
+  const size_t at = text.find(HOST);
+  if (at == std::string::npos) return text;
+  const size_t digits = at + HOST.size();
+  return text.erase(digits, text.find_first_not_of("0123456789", digits) - digits);
 }
 
 void PrintPress(const PointerEvent& press) {
@@ -146,6 +173,7 @@ Outing::Outing(const OutingOptions& options)
       _game(std::in_place, DrawOptions(_dice, options.seed)),
       _monkey(*_game, _dice),
       _guide(*_game, _dice) {
+  if (!options.tracePath.empty()) _traceFile.open(options.tracePath);
   for (const Drive::LogLine& line : _game->log) Hear(line.level, line.text);
   Log::SetSink(std::bind_front(&Outing::Hear, this));
   if (options.isVerbose) Input::OnAnyPress.Subscribe(Callback<const PointerEvent&>::Unowned(PrintPress));
@@ -171,7 +199,7 @@ OutingReport Outing::Run() {
   }
   Note("quitting");
   _game.reset();
-  return {_monkey.Count(), Time::Frame(), _failure};
+  return {_monkey.Count(), Time::Frame(), _trace, _failure};
 }
 
 void Outing::Hear(Log::Level level, const std::string& text) {
@@ -182,11 +210,23 @@ void Outing::Hear(Log::Level level, const std::string& text) {
   if (isUnexpected || begins("Exception:")) Fail("Logged: " + text);
 }
 
+void Outing::Trace(std::string_view what) {
+  constexpr uint64_t FNV_PRIME = 0x100000001b3;
+  for (const char byte : what) _trace = (_trace ^ static_cast<uint8_t>(byte)) * FNV_PRIME;
+  if (_traceFile.is_open()) _traceFile << what;
+}
+
 void Outing::BeforeFrame() {
   if (!_failure.empty()) throw std::runtime_error(_failure);
   _network.BeforeFrame();
+  const int64_t frame = Time::Frame();
   if (_temper) _monkey.Act(*_temper);
+  // The monkey's stall is a frame of its own.
+  if (Time::Frame() != frame) _network.Settle();
   if (_dice.OneIn(FRAMES_PER_PICTURE)) _game->Shot();
+  Trace(fmt::format("{} {} {} {}\n", Time::Frame(), Scenes::Active().Name(), Http::InFlight(),
+                    _monkey.Count().touchEvents));
+  for (const Drive::PlayedSound& sound : _game->sounds) Trace(WithoutPort(sound.clip) + "\n");
   _game->sounds.clear();
   // Saying yes to the exit dialog would cut the outing short.
   Application::IsQuitRequested = false;

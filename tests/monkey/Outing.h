@@ -15,11 +15,15 @@ struct OutingOptions {
   bool isVerbose = false;
   /// Where to put a picture of the screen after a failure.
   std::string shotPath;
+  /// Where to write what goes into the trace, a line a frame, to find where two runs of a seed part.
+  std::string tracePath;
 };
 
 struct OutingReport {
   InputCount count;
   int64_t frames = 0;
+  /// Sums up the scenes, sounds, requests in flight and inputs of every frame. Two runs of a seed give the same.
+  uint64_t trace = 0;
   /// Empty when all went well.
   std::string failure;
 };

@@ -110,6 +110,8 @@ std::vector<CloudService::Json> CloudService::Events(const std::string& eventNam
   return events;
 }
 
+int CloudService::Held() const { return Json::parse(BodyOf(httplib::Client(_url).Get("/controls/held"))).at("held"); }
+
 std::vector<std::string> CloudService::Mails() const {
   std::error_code noMailYet;
   const std::set<fs::path> files(fs::directory_iterator(_folder + "/mail", noMailYet), {});

@@ -42,6 +42,8 @@ class CloudService final {
   std::vector<Request> Received(const std::string& operation = ANY) const;
   /// The "analytics_data" of the events of that name.
   std::vector<Json> Events(const std::string& eventName) const;
+  /// How many replies the service keeps back for callers that still wait for them.
+  int Held() const;
   /// The mails so far, whole, oldest first.
   std::vector<std::string> Mails() const;
 

@@ -3,18 +3,21 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "tools/cloud/Token.h"
 
 namespace httplib {
 class Server;
+struct Request;
 struct Response;
 }  // namespace httplib
 
 namespace StandIn {
 
 /// The tests' handle on the service, there only with --controls. `GET /controls/received` lists the requests so far;
+/// `GET /controls/held` counts the replies kept back for callers that still wait for them;
 /// `POST /controls/faults/OPERATION` says what goes wrong with that operation's replies from then on, "*" standing for
 /// every operation that has no entry of its own. What it remembers stays in memory.
 class Controls final {
@@ -26,8 +29,8 @@ class Controls final {
   /// Whether the operation gets a made-up reply and so is not to be carried out.
   bool Replaces(const std::string& operation);
 
-  /// Keeps back, replaces or damages the reply as asked.
-  void Spoil(const std::string& operation, httplib::Response& response);
+  /// Keeps back, replaces or damages the reply as asked. A reply is kept back only while its caller is connected.
+  void Spoil(const std::string& operation, const httplib::Request& request, httplib::Response& response);
 
   /// Drops every fault, which lets held replies go.
   void Clear();
@@ -44,11 +47,14 @@ class Controls final {
   };
 
   Fault FaultOf(const std::string& operation) const;
+  int CountHeld() const;
 
   std::mutex _mutex;
   std::condition_variable _changed;
   std::map<std::string, Fault> _faults;
   Json _received = Json::array();
+  /// The sockets of the connections whose replies are kept back.
+  std::multiset<int> _heldSockets;
 };
 
 }  // namespace StandIn

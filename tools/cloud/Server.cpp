@@ -99,7 +99,7 @@ void Server::AnswerOperation(const httplib::Request& request, httplib::Response&
 
   if (_service.options.controls) {
     _controls.Record(Describe(operation, request, form, jwt, reply));
-    _controls.Spoil(operation, response);
+    _controls.Spoil(operation, request, response);
   }
 }
 

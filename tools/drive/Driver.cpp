@@ -77,10 +77,14 @@ bool Driver::WaitForScene(const std::string& name, double seconds) {
 }
 
 bool Driver::Settle(double realSeconds) {
-  const auto start = Clock::now();
+  const auto deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(realSeconds));
   for (int quiet = 0; quiet < QUIET_FRAMES; quiet = Http::InFlight() > 0 ? 0 : quiet + 1) {
-    if (MillisecondsSince(start) > realSeconds * 1000) return false;
-    PaceFrame();
+    // A frame runs only once the replies are in, so that how many frames it takes does not depend on the machine.
+    for (Http::Poll(); Http::InFlight() > 0; Http::Poll()) {
+      if (Clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     Step();
   }
   return true;

@@ -58,7 +58,8 @@ class Driver {
   /// Runs frames until the condition holds; false when the game time ran out first.
   bool WaitUntil(const Condition& condition, double seconds = 20);
   bool WaitForScene(const std::string& name, double seconds = 30);
-  /// Runs frames, paced in real time, until no web request has been in flight for five of them.
+  /// Runs frames until no web request has been in flight for five of them. Before each frame it waits for the replies,
+  /// for at most `realSeconds` in all.
   bool Settle(double realSeconds = 10);
   /// Runs frames, paced in real time while a request is in flight, until the condition holds.
   bool SettleUntil(const Condition& condition, double realSeconds = 10);

@@ -14,6 +14,7 @@
 #include "game/state/GameData.h"
 #include "game/state/GameUtils.h"
 #include "game/toppings/ThumbnailItem.h"
+#include "shell/scenes/ScreenLoader.h"
 #include "shell/toolkit/parts/ExtensionFunctions.h"
 #include "shell/windows/WindowManager.h"
 
@@ -82,7 +83,8 @@ Routine PreparationPhaseTwoController::PreparePanel() {
   co_await Seconds(0.01);
   scroller->SetHorizontalNormalizedPosition(PREVIEW_DISTANCE / content->Size().x);
   co_await Seconds(0.99);
-  if (IsLastPanel()) DisableHomeButton();
+  // A tap on the home button in that second is on its way out of the kitchen, and the back key must work where it goes.
+  if (IsLastPanel() && !OrvikCore::ScreenLoader::instance->IsLoadingScreen()) DisableHomeButton();
   StartRoutine(SmoothScrollToStart(scroller));
 }
 

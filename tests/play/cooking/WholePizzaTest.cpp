@@ -10,6 +10,7 @@
 #include "game/state/GameData.h"
 #include "game/toppings/DragDropItem.h"
 #include "shell/sound/SoundManager.h"
+#include "shell/windows/WindowManager.h"
 #include "tests/support/Cook.h"
 #include "tests/support/Play.h"
 
@@ -110,6 +111,24 @@ INSTANTIATE_TEST_SUITE_P(, LeavingAStep,
                                          Cook::Step::Stir, Cook::Step::Sauce, Cook::Step::Grate,
                                          Cook::Step::Vegetables),
                          [](const auto& info) { return EnumName(info.param); });
+
+class LeavingTheLastPanel : public WholePizza, public testing::WithParamInterface<int> {};
+
+TEST_P(LeavingTheLastPanel, JustBeforeTheHomeButtonGoesLeavesTheBackKeyOn) {
+  BootTo("Home");
+  cook.EnterKitchen(CharacterKind::Regular);
+  cook.SkipTo(Cook::Step::Vegetables);
+  cook.TapNext();
+  Step(GetParam());
+  Tap("HomeButton");
+  ASSERT_TRUE(WaitForScene("Home", 2));
+  Wait(2);
+  EXPECT_TRUE(OrvikCore::WindowManager::instance->IsBackButtonEnable);
+}
+
+// Frames after the next button. The home button goes with the last panel, about 100 frames later, and a tap takes
+// effect in its second frame.
+INSTANTIATE_TEST_SUITE_P(, LeavingTheLastPanel, testing::Values(60, 96, 97, 98), testing::PrintToStringParamName());
 
 struct Order {
   CharacterKind chef;
