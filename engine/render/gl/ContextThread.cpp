@@ -93,7 +93,11 @@ ContextThread::ContextThread(std::function<SDL_Window*()> open) : _state(std::ma
   // The thread allocates the driver's copies of pages, which must come from the memory that the main thread frees
   // and keeps (see the runtime), not from an arena of the thread's own.
   mallopt(M_ARENA_MAX, 1);
-  _state->thread = std::thread([state = _state.get(), open = std::move(open)] { state->Run(open); });
+  _state->thread = std::thread([state = _state.get(), open = std::move(open)] {
+    state->Run(open);
+    // What SDL keeps for each thread is freed by itself only for the threads that SDL started.
+    SDL_TLSCleanup();
+  });
 }
 
 ContextThread::~ContextThread() {
