@@ -1,7 +1,5 @@
 #include "engine/runtime/Runtime.h"
 
-#include <malloc.h>
-
 #include <chrono>
 #include <random>
 
@@ -9,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Application.h"
+#include "engine/core/Memory.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -33,20 +32,12 @@ int64_t SystemUtcMilliseconds() {
   return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
 }
 
-/// A scene change frees tens of megabytes of textures and wants as much again at once. Fresh pages from the system
-/// cost more than decoding the pictures does, so the allocator is told to keep what it has.
-void KeepFreedMemory() {
-  constexpr int KEPT_BYTES = 128 << 20;
-  mallopt(M_MMAP_MAX, 0);
-  mallopt(M_TRIM_THRESHOLD, KEPT_BYTES);
-}
-
 }  // namespace
 
 Runtime::Runtime(Options options) : _pollDevice(std::move(options.pollDevice)) {
   if (!Resources::LoadText("Engine"))
     throw std::runtime_error("The game's resources are missing from " + Resources::Root());
-  KeepFreedMemory();
+  Memory::KeepFreed();
   Screen::SetSize(options.width, options.height);
   Random::Seed(options.seed ? *options.seed : DrawSeed());
   Time::Reset(options.utcMilliseconds ? *options.utcMilliseconds : SystemUtcMilliseconds());

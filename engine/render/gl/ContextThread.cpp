@@ -1,12 +1,12 @@
 #include "engine/render/gl/ContextThread.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <deque>
 #include <future>
 #include <thread>
 
+#include "engine/core/Memory.h"
 #include "engine/render/gl/Shader.h"
 
 namespace Engine::Gl {
@@ -17,6 +17,10 @@ ContextThread* living = nullptr;
 /// The variants that nearly every scene draws with. The first compilation also starts the driver's compiler, which
 /// takes longer than any single variant.
 constexpr unsigned COMMON_SHADERS[] = {Shader::TEXTURED, Shader::TEXTURED | Shader::TINTED, 0};
+
+/// About what the first drawing takes at once: targets of the screen's size, the driver's compiled shaders, and the
+/// first scene's pages.
+constexpr size_t FIRST_DRAWINGS_BYTES = 40 << 20;
 
 struct Made {
   SDL_Window* window;
@@ -90,9 +94,7 @@ struct ContextThread::State {
 ContextThread::ContextThread(std::function<SDL_Window*()> open) : _state(std::make_shared<State>()) {
   if (living) throw std::logic_error("Only one thread may make the graphics context");
   living = this;
-  // The thread allocates the driver's copies of pages, which must come from the memory that the main thread frees
-  // and keeps (see the runtime), not from an arena of the thread's own.
-  mallopt(M_ARENA_MAX, 1);
+  Memory::KeepFreed();
   _state->thread = std::thread([state = _state.get(), open = std::move(open)] {
     state->Run(open);
     // What SDL keeps for each thread is freed by itself only for the threads that SDL started.
@@ -113,6 +115,9 @@ ContextThread::~ContextThread() {
 
 SDL_Window* ContextThread::TakeWindow() {
   if (std::exchange(_state->isTaken, true)) return nullptr;
+  // While the context is still being made, this thread has nothing else to do.
+  Memory::TakeAhead(FIRST_DRAWINGS_BYTES,
+                    [this] { return _state->made.wait_for(std::chrono::seconds(0)) != std::future_status::ready; });
   const Made made = _state->made.get();
   SDL_GL_MakeCurrent(made.window, made.context);
   return made.window;
