@@ -35,6 +35,9 @@ void BackgroundMakerManager::Describe(Fields& fields) {
 void BackgroundMakerManager::OnCreate() {
   Instance = this;
   AnimatedButtonBase::OnButtonClickAction.Subscribe(this, &BackgroundMakerManager::OnButtonClick);
+  // The saved room is large, and its pictures go to the graphics driver while the first frame sets it up.
+  _thumbsManager->LoadCatalogue();
+  _itemsManager->ExpectSavedItems();
 }
 
 void BackgroundMakerManager::OnFirstFrame() {

@@ -50,13 +50,12 @@ void BackgroundMakerThumbsManager::OnDestroy() {
 
 void BackgroundMakerThumbsManager::Init() {
   _thumbTemplate = GeneralUtils::LoadFromResources<Template>("BackgroundMaker/Prefabs/Thumb");
-  LoadItemModelsByCategoryType();
   _displayNewBadgeData = DisplayNewBadgeData::Load();
 }
 
 // The catalogue.
 
-void BackgroundMakerThumbsManager::LoadItemModelsByCategoryType() {
+void BackgroundMakerThumbsManager::LoadCatalogue() {
   for (const auto& [categoryType, list] : _itemModelsListByCategoryType) {
     if (!list) continue;
     for (const WorldCore::ItemModel& model : list->ItemModels) {

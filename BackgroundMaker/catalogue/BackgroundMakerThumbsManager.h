@@ -18,6 +18,9 @@ using ReorderableItemsListDictionary = std::map<CategoryType, Engine::DataRecord
 /// Owns the catalogue, and shows the current category as a grid of pooled cells in the bar.
 class BackgroundMakerThumbsManager final : public Engine::Component {
  public:
+  /// Reads the catalogue. It needs only this component's fields, so the scene can look things up in it while it is
+  /// being made.
+  void LoadCatalogue();
   void Init();
 
   /// `None`, with an error line, for a model that is not in the catalogue.
@@ -37,7 +40,6 @@ class BackgroundMakerThumbsManager final : public Engine::Component {
   void OnCategoryButtonClick(CategoryType categoryType, bool isBarOpened);
   void OnBarSetActive(bool value);
 
-  void LoadItemModelsByCategoryType();
   static int GetNumberOfColumns(CategoryType categoryType);
   float GetThumbWidth(CategoryType categoryType) const;
   void LayOut();

@@ -1,9 +1,12 @@
 #include "BackgroundMaker/items/BackgroundMakerItemsManager.h"
 
+#include <set>
+
 #include "BackgroundMaker/BackgroundMakerManager.h"
 #include "BackgroundMaker/GeneralUtils.h"
 #include "BackgroundMaker/catalogue/BackgroundMakerThumbsManager.h"
 #include "BackgroundMaker/overlays/BackgroundMakerResetPopupManager.h"
+#include "engine/render/PagesAhead.h"
 #include "engine/storage/Settings.h"
 
 namespace BackgroundMaker {
@@ -84,8 +87,18 @@ void BackgroundMakerItemsManager::SaveItemsState() {
   Settings::SetString(ITEMS_DATA_KEY, ToJson(list));
 }
 
+void BackgroundMakerItemsManager::ExpectSavedItems() {
+  _saved = ItemDataList::Parse(Settings::GetString(ITEMS_DATA_KEY));
+  std::set<std::string> paths;
+  for (const ItemData& data : _saved.ItemDatas) {
+    const auto itemModel = BackgroundMakerManager::Instance->ThumbsManager().GetItemModel(data);
+    if (!itemModel || IsToolCategory(data.CategoryType) || !paths.insert(itemModel->ItemSprite.path).second) continue;
+    if (const SpritePtr sprite = itemModel->ItemSprite.Load()) PagesAhead::Expect(sprite->texture);
+  }
+}
+
 void BackgroundMakerItemsManager::LoadItemsState() {
-  const ItemDataList list = ItemDataList::Parse(Settings::GetString(ITEMS_DATA_KEY));
+  const ItemDataList list = std::exchange(_saved, {});
   for (const ItemData& data : list.ItemDatas) {
     if (data.LargeItemID == NO_ID) Restore(data, nullptr);
   }

@@ -14,6 +14,9 @@ class BackgroundMakerThumb;
 /// nothing.
 class BackgroundMakerItemsManager final : public Engine::Component {
  public:
+  /// Reads the saved room as the scene is made, and has the pictures of its items sent to the graphics driver while
+  /// the first frame restores them. The catalogue must be loaded; `Init` restores what this read.
+  void ExpectSavedItems();
   void Init();
 
   /// In the order in which they were made or restored.
@@ -44,6 +47,8 @@ class BackgroundMakerItemsManager final : public Engine::Component {
   /// The item that is being dragged out of the bar.
   Engine::Ref<BackgroundMakerItem> _currentItem;
   std::vector<Engine::Ref<BackgroundMakerItem>> _items;
+  /// The saved room, from when the scene was made until it is restored.
+  ItemDataList _saved;
 };
 
 }  // namespace BackgroundMaker

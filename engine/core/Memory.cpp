@@ -2,7 +2,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace Engine {
 
@@ -19,6 +22,21 @@ void Memory::TakeAhead(size_t bytes, const std::function<bool()>& goesOn) {
   volatile char* const touched = block.get();
   for (size_t done = 0; done + STEP <= bytes && goesOn(); done += STEP) {
     for (size_t at = done; at < done + STEP; at += PAGE) touched[at] = 0;
+  }
+}
+
+void Memory::TakeAheadOnThreads(size_t bytes) {
+  constexpr size_t PAGE = 4096;
+  constexpr unsigned MOST_THREADS = 8;
+  const auto block = std::make_unique_for_overwrite<char[]>(bytes);
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MOST_THREADS);
+  const size_t share = (bytes / threads + PAGE - 1) / PAGE * PAGE;
+  // Joined before the block is freed.
+  std::vector<std::jthread> touching;
+  for (size_t from = 0; from < bytes; from += share) {
+    touching.emplace_back([from, to = std::min(bytes, from + share), touched = block.get()] {
+      for (size_t at = from; at < to; at += PAGE) static_cast<volatile char*>(touched)[at] = 0;
+    });
   }
 }
 

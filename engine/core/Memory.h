@@ -16,4 +16,8 @@ void KeepFreed();
 /// allocator to keep. For a thread that would otherwise only wait.
 void TakeAhead(size_t bytes, const std::function<bool()>& goesOn);
 
+/// Touches `bytes` at once, on several threads, and frees them for the allocator to keep, so that the next block of
+/// that size is in place: for one that a library takes and fills on a single thread while a frame waits for it.
+void TakeAheadOnThreads(size_t bytes);
+
 }  // namespace Engine::Memory

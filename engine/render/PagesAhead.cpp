@@ -1,6 +1,7 @@
 #include "engine/render/PagesAhead.h"
 
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
@@ -9,6 +10,8 @@
 
 namespace Engine {
 namespace {
+
+std::vector<std::weak_ptr<Texture>> expected;
 
 /// Draws nothing, and notes the textures that it is asked to draw with. It maps coordinates as the batcher does, since
 /// some drawables shape what they draw by the pixels that a unit covers, and keep it.
@@ -41,14 +44,22 @@ class TextureCollector final : public Painter {
 }  // namespace
 
 void PagesAhead::Send() {
+  const auto wasExpected = std::exchange(expected, {});
   if (!Texture::HasUnsentPages()) return;
   const DrawList list;
   TextureCollector collector(list);
   for (const DrawList::Item& item : list.Items()) collector.Collect(item);
   for (const DrawList::MaskShape& mask : list.Masks()) collector.Collect(mask.item, true);
+  for (const std::weak_ptr<Texture>& page : wasExpected) {
+    if (const TexturePtr texture = page.lock()) collector.textures.insert(texture.get());
+  }
   // The pages of a scene just gone make room for those of the new one first.
   Gl::EmptyTrash();
   Texture::SendAhead(collector.textures);
+}
+
+void PagesAhead::Expect(const TexturePtr& page) {
+  if (page) expected.push_back(page);
 }
 
 }  // namespace Engine

@@ -107,6 +107,9 @@ void MeasureRoom() {
   MeasureScene(play, "Dragging an item through a room of 200", wave, [&] {
     play.Up();
     play.Load("Home");
+    // Home is drawn first, as a child sees it, so that the entry's frames hold its change and not the first drawing
+    // of the game.
+    for (int frame = 0; frame < 2; ++frame) play.RunFrame(true);
     Testing::Decorator::StoreFurnishedRoom(count += 100);
     const Costs entering = Measure(play, 1, [&] { decorator.Enter(); });
     for (size_t i = 0; i < entering.logicMs.size(); ++i)

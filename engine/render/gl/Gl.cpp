@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Memory.h"
 #include "engine/render/gl/ContextThread.h"
 #include "engine/runtime/Sdl.h"
 
@@ -14,6 +15,10 @@ std::vector<GLuint>& Trash() {
   static auto& trash = *new std::vector<GLuint>;  // Never freed: static textures may die after any other static.
   return trash;
 }
+
+/// The software driver zeroes the storage of a texture as it makes it, on one thread, and fresh memory costs many
+/// times more to touch first than to zero. Below this, touching it on several threads first saves too little.
+constexpr size_t LEAST_TAKEN_AHEAD_BYTES = size_t{8} << 20;
 
 }  // namespace
 
@@ -40,6 +45,8 @@ TextureName::~TextureName() {
 }
 
 TextureName TextureName::Create(GLenum format, int width, int height) {
+  const size_t bytes = size_t{format == GL_R8 ? 1u : 4u} * width * height;
+  if (bytes >= LEAST_TAKEN_AHEAD_BYTES) Memory::TakeAheadOnThreads(bytes);
   TextureName texture;
   glGenTextures(1, &texture._name);
   glBindTexture(GL_TEXTURE_2D, texture);

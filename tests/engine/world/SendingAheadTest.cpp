@@ -1,9 +1,12 @@
 #include <future>
 
+#include "engine/assets/Resources.h"
 #include "engine/render/Image.h"
+#include "engine/render/PagesAhead.h"
 #include "engine/render/gl/ContextThread.h"
 #include "engine/render/gl/Gl.h"
 #include "tests/engine/world/WorldTest.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace Testing {
 namespace {
@@ -93,6 +96,43 @@ TEST_F(SendingAhead, APageWhoseTurnHasNotComeIsDrawnAtOnceOrFreedUnsent) {
   drawn->Destroy();
   Step();
   EXPECT_EQ(Texture::Count(), before);
+}
+
+TEST_F(SendingAhead, AnExpectedPageGoesAheadThoughNothingShowsItYetAndOnlyThatOne) {
+  // Pages of copied files, which are then taken away: a page that was not sent is read at its first drawing.
+  const TemporaryFolder folder;
+  const TexturePtr original = Sprite::Load("Buttons/play")->texture;
+  const auto copy = [&](const std::string& name) {
+    Files::Write(folder / name, *Resources::ReadFile("pictures/Buttons/page-0.lz4"));
+    return Texture::FromFile(folder / name, original->Width(), original->Height());
+  };
+  const TexturePtr expected = copy("expected.lz4"), heldOnly = copy("held.lz4");
+  PagesAhead::Expect(expected);
+  PagesAhead::Expect(copy("dropped.lz4"));
+  Step();
+  WaitForTheThread();
+  for (const std::string name : {"expected.lz4", "held.lz4", "dropped.lz4"}) Files::Remove(folder / name);
+
+  for (const auto& [page, x] : {std::pair(original, -260), std::pair(expected, 0), std::pair(heldOnly, 260)}) {
+    MakeOnCanvas(fmt::format(R"({{"position": [{}, 0], "size": [240, 240], "components": {{"RawImage": {{}}}}}})", x))
+        ->Get<RawImage>()
+        ->SetTexture(page);
+  }
+  // Points of the original's picture that differ from the background, and of the copies that differ from it.
+  const TexturePtr shot = Texture::Create(Shot());
+  const auto isBackground = [&](int x, int y) { return shot->GetPixel(x, y) == shot->GetPixel(x, 560); };
+  int drawn = 0, unlikeExpected = 0, heldDrawn = 0;
+  for (int y = 200; y < 400; y += 10) {
+    for (int x = 40; x < 240; x += 10) {
+      drawn += !isBackground(x, y);
+      unlikeExpected += shot->GetPixel(x + 260, y) != shot->GetPixel(x, y);
+      heldDrawn += !isBackground(x + 520, y);
+    }
+  }
+  EXPECT_GT(drawn, 100);
+  EXPECT_EQ(unlikeExpected, 0);
+  EXPECT_EQ(heldDrawn, 0);
+  EXPECT_THAT(Errors(), testing::ElementsAre(testing::HasSubstr("held.lz4")));
 }
 
 TEST(ContextThread, ATakenBackErrandNeverRunsAndAFailedOpeningReachesTheTaker) {
