@@ -36,7 +36,7 @@ void BackgroundMakerManager::OnCreate() {
   Instance = this;
   AnimatedButtonBase::OnButtonClickAction.Subscribe(this, &BackgroundMakerManager::OnButtonClick);
   // The saved room is large, and its pictures go to the graphics driver while the first frame sets it up.
-  _thumbsManager->LoadCatalogue();
+  _thumbsManager->LoadItemModelsByCategoryType();
   _itemsManager->ExpectSavedItems();
 }
 

@@ -55,7 +55,7 @@ void BackgroundMakerThumbsManager::Init() {
 
 // The catalogue.
 
-void BackgroundMakerThumbsManager::LoadCatalogue() {
+void BackgroundMakerThumbsManager::LoadItemModelsByCategoryType() {
   for (const auto& [categoryType, list] : _itemModelsListByCategoryType) {
     if (!list) continue;
     for (const WorldCore::ItemModel& model : list->ItemModels) {

@@ -20,7 +20,7 @@ class BackgroundMakerThumbsManager final : public Engine::Component {
  public:
   /// Reads the catalogue. It needs only this component's fields, so the scene can look things up in it while it is
   /// being made.
-  void LoadCatalogue();
+  void LoadItemModelsByCategoryType();
   void Init();
 
   /// `None`, with an error line, for a model that is not in the catalogue.
