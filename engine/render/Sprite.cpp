@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/assets/Resources.h"
@@ -17,19 +18,71 @@ struct Entry {
   std::vector<Vec4> solid;
   int page = 0;
   std::weak_ptr<const Sprite> sprite;
+};
 
-  void Describe(Fields& fields) {
-    fields("size", size);
-    fields("pixels", pixels);
-    fields("pivot", pivot);
-    fields("offset", offset);
-    fields("border", border);
-    fields("rect", rect);
-    fields("corners", corners);
-    fields("outline", outline);
-    fields("solid", solid);
-    fields("page", page);
+/// As tools/bake/atlas.py writes it.
+constexpr std::string_view INDEX_MAGIC = "atlas 1\n";
+
+/// Takes little-endian numbers from the front of the index. Past its end everything reads as nothing, and the index
+/// counts as damaged.
+class IndexReader final {
+ public:
+  explicit IndexReader(std::string_view bytes) : _bytes(bytes) {
+    static_assert(std::endian::native == std::endian::little);
+    _isDamaged = !_bytes.starts_with(INDEX_MAGIC);
+    if (!_isDamaged) _bytes.remove_prefix(INDEX_MAGIC.size());
   }
+
+  template <class Number>
+  Number Take() {
+    Number number{};
+    if (_isDamaged || _bytes.size() < sizeof number) {
+      _isDamaged = true;
+      return number;
+    }
+    std::memcpy(&number, _bytes.data(), sizeof number);
+    _bytes.remove_prefix(sizeof number);
+    return number;
+  }
+
+  template <int Length>
+  glm::vec<Length, float> TakeVector() {
+    glm::vec<Length, float> vector;
+    for (int i = 0; i < Length; ++i) vector[i] = Take<float>();
+    return vector;
+  }
+
+  std::string TakeName() {
+    const size_t length = Take<uint16_t>();
+    if (_isDamaged || _bytes.size() < length) {
+      _isDamaged = true;
+      return {};
+    }
+    std::string name(_bytes.substr(0, length));
+    _bytes.remove_prefix(length);
+    return name;
+  }
+
+  /// A count of things that take at least `bytesEach`, which the rest of the index can hold.
+  size_t TakeCount(size_t bytesEach) {
+    const size_t count = Take<uint32_t>();
+    if (count <= _bytes.size() / bytesEach) return count;
+    _isDamaged = true;
+    return 0;
+  }
+
+  template <int Length>
+  std::vector<glm::vec<Length, float>> TakeVectors() {
+    std::vector<glm::vec<Length, float>> vectors(TakeCount(Length * sizeof(float)));
+    for (auto& vector : vectors) vector = TakeVector<Length>();
+    return vectors;
+  }
+
+  bool IsWhole() const { return !_isDamaged && _bytes.empty(); }
+
+ private:
+  std::string_view _bytes;
+  bool _isDamaged = false;
 };
 
 int Round(float value) { return static_cast<int>(std::lround(value)); }
@@ -54,9 +107,28 @@ struct Atlas::Index {
   std::map<std::string, Entry> sprites;
   std::map<int, std::weak_ptr<Texture>> textures;
 
-  void Describe(Fields& fields) {
-    fields("pages", pages);
-    fields("sprites", sprites);
+  /// False, with what could be read, when the index is damaged.
+  bool Read(std::string_view bytes) {
+    IndexReader reader(bytes);
+    pages.resize(reader.TakeCount(2 * sizeof(uint32_t)));
+    for (Vec2& page : pages) {
+      page.x = static_cast<float>(reader.Take<uint32_t>());
+      page.y = static_cast<float>(reader.Take<uint32_t>());
+    }
+    for (size_t count = reader.TakeCount(sizeof(uint16_t)); count > 0; --count) {
+      Entry& entry = sprites[reader.TakeName()];
+      entry.size = reader.TakeVector<2>();
+      entry.pixels = reader.TakeVector<2>();
+      entry.pivot = reader.TakeVector<2>();
+      entry.offset = reader.TakeVector<2>();
+      entry.border = reader.TakeVector<4>();
+      entry.rect = reader.TakeVector<4>();
+      entry.corners = reader.TakeVector<4>();
+      entry.page = static_cast<int>(reader.Take<uint32_t>());
+      entry.outline = reader.TakeVectors<2>();
+      entry.solid = reader.TakeVectors<4>();
+    }
+    return reader.IsWhole();
   }
 };
 
@@ -92,13 +164,13 @@ AtlasPtr Atlas::Load(const std::string& folder) {
   // An index is small and holds no page, so it is kept.
   static std::map<std::string, AtlasPtr> cache;
   if (const auto known = cache.find(folder); known != cache.end()) return known->second;
-  const auto index = Resources::ReadFile("pictures/" + folder + "/atlas.json");
+  const auto index = Resources::ReadFile("pictures/" + folder + "/atlas.index");
   return index ? cache[folder] = std::make_shared<Atlas>(folder, *index) : nullptr;
 }
 
 Atlas::Atlas(std::string folder, const std::string& index)
     : _folder(std::move(folder)), _index(std::make_unique<Index>()) {
-  if (std::string error; !FromJson(index, *_index, &error)) Log::Error("The atlas {} is damaged: {}", _folder, error);
+  if (!_index->Read(index)) Log::Error("The atlas {} is damaged", _folder);
 }
 
 Atlas::~Atlas() = default;

@@ -1,5 +1,6 @@
 """Packs the pictures of one folder into trimmed pages and an index."""
 import json
+import struct
 
 import lz4.block
 import numpy
@@ -14,6 +15,8 @@ LARGEST_SHARED = (500 / 1024) ** 2
 GAP = 2
 # As in engine/assets/AtlasPage.cpp.
 STRIP_ROWS = 32
+# As in engine/render/Sprite.cpp.
+INDEX_MAGIC = b"atlas 1\n"
 # As in engine/physics/SpriteTracing.cpp.
 CELLS, SOLID_ALPHA = 48, 110
 # Pictures smaller than this on either side are drawn as they are stored.
@@ -209,6 +212,27 @@ def _silhouette(image):
     return "".join("1" if solid[row, column].any() else "0" for row in rows for column in columns)
 
 
+def _index(sizes, sprites):
+    """What engine/render/Sprite.cpp reads, in little-endian numbers: an index in text took longer to read than all
+    the rest of making the first scene."""
+    index = bytearray(INDEX_MAGIC)
+    index += struct.pack("<I", len(sizes))
+    for size in sizes:
+        index += struct.pack("<2I", *size)
+    index += struct.pack("<I", len(sprites))
+    for name, sprite in sprites.items():
+        encoded = name.encode()
+        index += struct.pack("<H", len(encoded)) + encoded
+        index += struct.pack("<20f", *sprite["size"], *sprite["pixels"], *sprite["pivot"], *sprite["offset"],
+                             *sprite["border"], *sprite["rect"], *sprite["corners"])
+        index += struct.pack("<I", sprite["page"])
+        for shapes, numbers in ((sprite.get("outline", []), 2), (sprite.get("solid", []), 4)):
+            index += struct.pack("<I", len(shapes))
+            for shape in shapes:
+                index += struct.pack(f"<{numbers}f", *shape)
+    return bytes(index)
+
+
 def bake_atlas(out, pictures, is_sticker_sheet):
     cuts, sprites, shared, pages, silhouettes = {}, {}, {}, [], {}
     side = STICKER_PAGE if is_sticker_sheet else PAGE
@@ -239,6 +263,6 @@ def bake_atlas(out, pictures, is_sticker_sheet):
             if min(w, h) >= SMALLEST_COVERED:
                 outline, solid = _cover(cuts[name])
                 sprites[name].update(outline=[[round(x, 3), round(y, 3)] for x, y in outline], solid=solid)
-    (out / "atlas.json").write_text(json.dumps({"pages": sizes, "sprites": sprites}))
+    (out / "atlas.index").write_bytes(_index(sizes, sprites))
     if silhouettes:
         (out / "silhouettes.json").write_text(json.dumps({"sprites": silhouettes}))
