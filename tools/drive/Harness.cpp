@@ -6,12 +6,13 @@
 
 namespace Drive {
 
+// As the window does, the context is made while the game starts, and the first drawing takes it: here from the very
+// start, since nothing that comes before needs it.
 Harness::Harness(App::Options options)
     : _options(std::move(options)),
+      _context(std::make_unique<Engine::Gl::ContextThread>(Engine::Gl::OpenOffscreen)),
       _program(std::make_unique<App::Program>(_options, [this](const std::string& link) { opened.push_back(link); })) {
   if (_program->HandOverToRunningCopy()) throw HandedOver();
-  // As the window does: the context is made while the game starts, and the first drawing takes it.
-  _context = std::make_unique<Engine::Gl::ContextThread>(Engine::Gl::OpenOffscreen);
   _program->Start(_options.width, _options.height);
 }
 
