@@ -14,9 +14,9 @@ namespace {
 
 ContextThread* living = nullptr;
 
-/// The variants that nearly every scene draws with. The first compilation also starts the driver's compiler, which
-/// takes longer than any single variant.
-constexpr unsigned COMMON_SHADERS[] = {Shader::TEXTURED, Shader::TEXTURED | Shader::TINTED, 0};
+/// The variants that the first picture draws with, as nearly every scene does; the others are compiled at their first
+/// drawing. The first compilation also starts the driver's compiler, which takes longer than any single variant.
+constexpr unsigned COMMON_SHADERS[] = {Shader::TEXTURED, Shader::TEXTURED | Shader::TINTED};
 
 /// About what the first drawing takes at once: targets of the screen's size, the driver's compiled shaders, and the
 /// first scene's pages.
