@@ -1,3 +1,6 @@
+#include <cstring>
+
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/render/Batcher.h"
 #include "engine/render/Display.h"
@@ -231,6 +234,21 @@ TEST_F(Drawing, APictureOfTheStillPartIsMadeOnceAndLetGoOfWhenItDoesNotPay) {
   EXPECT_LE(run(200, true, 4), 2) << "a background that changes now and then";
   EXPECT_EQ(run(130, true, 1), 0) << "a background that changes all the time";
   EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+TEST_F(Drawing, ADamagedAtlasIndexIsReadUpToTheDamageAndSaidToBeDamaged) {
+  const std::string whole = *Resources::ReadFile("pictures/Buttons/atlas.index");
+  const size_t count = Atlas("Buttons", whole).Names().size();
+  ASSERT_GT(count, 2u);
+  EXPECT_TRUE(Errors().empty());
+
+  std::string countsTooMany = whole;
+  std::memset(&countsTooMany[8], 0xFF, 4);
+  for (const std::string& damaged : {whole.substr(0, 0), whole.substr(0, 11), whole.substr(0, whole.size() / 2),
+                                     whole.substr(0, whole.size() - 1), whole + "x", countsTooMany}) {
+    EXPECT_LE(Atlas("Buttons", damaged).Names().size(), count);
+  }
+  EXPECT_THAT(Errors(), testing::AllOf(testing::SizeIs(6), testing::Each(testing::HasSubstr("Buttons is damaged"))));
 }
 
 TEST_F(Drawing, ABakedPictureShowsNothingOutsideItsOutlineAndIsOpaqueAroundItsSolidParts) {
