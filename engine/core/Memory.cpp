@@ -8,6 +8,16 @@
 #include <vector>
 
 namespace Engine {
+namespace {
+
+constexpr size_t PAGE = 4096;
+
+/// A byte written into each page is what makes the system hand it over.
+void Touch(char* from, char* to) {
+  for (volatile char* at = from; at < to; at += PAGE) *at = 0;
+}
+
+}  // namespace
 
 void Memory::KeepFreed() {
   constexpr int KEPT_BYTES = 128 << 20;
@@ -17,16 +27,12 @@ void Memory::KeepFreed() {
 }
 
 void Memory::TakeAhead(size_t bytes, const std::function<bool()>& goesOn) {
-  constexpr size_t STEP = 1 << 20, PAGE = 4096;
-  const std::unique_ptr<char[]> block(new char[bytes]);
-  volatile char* const touched = block.get();
-  for (size_t done = 0; done + STEP <= bytes && goesOn(); done += STEP) {
-    for (size_t at = done; at < done + STEP; at += PAGE) touched[at] = 0;
-  }
+  constexpr size_t STEP = 1 << 20;
+  const auto block = std::make_unique_for_overwrite<char[]>(bytes);
+  for (size_t done = 0; done + STEP <= bytes && goesOn(); done += STEP) Touch(&block[done], &block[done] + STEP);
 }
 
 void Memory::TakeAheadOnThreads(size_t bytes) {
-  constexpr size_t PAGE = 4096;
   constexpr unsigned MOST_THREADS = 8;
   const auto block = std::make_unique_for_overwrite<char[]>(bytes);
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, MOST_THREADS);
@@ -34,9 +40,8 @@ void Memory::TakeAheadOnThreads(size_t bytes) {
   // Joined before the block is freed.
   std::vector<std::jthread> touching;
   for (size_t from = 0; from < bytes; from += share) {
-    touching.emplace_back([from, to = std::min(bytes, from + share), touched = block.get()] {
-      for (size_t at = from; at < to; at += PAGE) static_cast<volatile char*>(touched)[at] = 0;
-    });
+    touching.emplace_back(
+        [from, to = std::min(bytes, from + share), begin = block.get()] { Touch(begin + from, begin + to); });
   }
 }
 
