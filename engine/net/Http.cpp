@@ -1,9 +1,8 @@
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 
+#include "engine/net/Curl.h"
 #include "engine/net/Url.h"
 #include "engine/storage/Files.h"
 
@@ -40,13 +39,15 @@ class LocalRequest final : public PendingRequest {
 
 /// The pool of connections. Requests share it, so it outlives them even when the program ends.
 std::shared_ptr<CURLM> Connections() {
-  static const std::shared_ptr<CURLM> connections(curl_multi_init(), curl_multi_cleanup);
+  static const std::shared_ptr<CURLM> connections(Curl::Get()->multi_init(), Curl::Get()->multi_cleanup);
   return connections;
 }
 
+/// Made only once the library is open.
 class WebRequest final : public PendingRequest {
  public:
   WebRequest(const std::string& url, size_t maxBodyBytes) : _maxBodyBytes(maxBodyBytes) {
+    ++alive;
     std::string address;
     for (const char letter : url) address += letter == ' ' ? "%20" : std::string(1, letter);
     Set(CURLOPT_URL, address.c_str());
@@ -65,7 +66,10 @@ class WebRequest final : public PendingRequest {
     if (Url::IsLoopback(url)) Set(CURLOPT_PROXY, "");
   }
 
-  ~WebRequest() override { curl_multi_remove_handle(_connections.get(), _transfer.get()); }
+  ~WebRequest() override {
+    _curl.multi_remove_handle(_connections.get(), _transfer.get());
+    --alive;
+  }
 
   /// A redirect can make the form be sent again, so it must not lead to where anyone could listen.
   void FollowOnlyEncryptedRedirects() { Set(CURLOPT_REDIR_PROTOCOLS_STR, "https"); }
@@ -78,35 +82,37 @@ class WebRequest final : public PendingRequest {
   }
 
   void SetMultipartForm(const std::vector<FormField>& form) {
-    _parts.reset(curl_mime_init(_transfer.get()));
+    _parts.reset(_curl.mime_init(_transfer.get()));
     for (const FormField& field : form) {
-      curl_mimepart* part = curl_mime_addpart(_parts.get());
-      curl_mime_name(part, field.name.c_str());
-      curl_mime_data(part, field.value.data(), field.value.size());
-      if (field.fileName) curl_mime_filename(part, field.fileName->c_str());
+      curl_mimepart* part = _curl.mime_addpart(_parts.get());
+      _curl.mime_name(part, field.name.c_str());
+      _curl.mime_data(part, field.value.data(), field.value.size());
+      if (field.fileName) _curl.mime_filename(part, field.fileName->c_str());
     }
     Set(CURLOPT_MIMEPOST, _parts.get());
   }
 
   void Send() {
-    if (curl_multi_add_handle(_connections.get(), _transfer.get()) != CURLM_OK) _result = CURLE_FAILED_INIT;
+    if (_curl.multi_add_handle(_connections.get(), _transfer.get()) != CURLM_OK) _result = CURLE_FAILED_INIT;
   }
 
   /// Lets all transfers use the network, and hands those that ended their result.
   static void RunTransfers() {
+    if (alive == 0) return;
+    const Curl::Functions& curl = *Curl::Get();
     int count = 0;
-    curl_multi_perform(Connections().get(), &count);
-    while (const CURLMsg* message = curl_multi_info_read(Connections().get(), &count)) {
+    curl.multi_perform(Connections().get(), &count);
+    while (const CURLMsg* message = curl.multi_info_read(Connections().get(), &count)) {
       WebRequest* request = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
+      curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &request);
       request->_result = message->data.result;
     }
   }
 
   void Poll() override {
     curl_off_t length = 0, received = 0;
-    curl_easy_getinfo(_transfer.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    curl_easy_getinfo(_transfer.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
+    _curl.easy_getinfo(_transfer.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    _curl.easy_getinfo(_transfer.get(), CURLINFO_SIZE_DOWNLOAD_T, &received);
     if (length > 0) _progress = static_cast<float>(received) / static_cast<float>(length);
     if (_result) Finish(*_result);
   }
@@ -114,7 +120,7 @@ class WebRequest final : public PendingRequest {
  private:
   template <class T>
   void Set(CURLoption option, T value) {
-    curl_easy_setopt(_transfer.get(), option, value);
+    _curl.easy_setopt(_transfer.get(), option, value);
   }
 
   static size_t Receive(char* bytes, size_t, size_t count, void* self) {
@@ -126,10 +132,10 @@ class WebRequest final : public PendingRequest {
 
   void Finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(_transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+    _curl.easy_getinfo(_transfer.get(), CURLINFO_RESPONSE_CODE, &status);
     _status = static_cast<int>(status);
     if (result != CURLE_OK) {
-      _error = result == CURLE_WRITE_ERROR ? "The answer is too large" : curl_easy_strerror(result);
+      _error = result == CURLE_WRITE_ERROR ? "The answer is too large" : _curl.easy_strerror(result);
       _body = {};
     } else if (_status >= FIRST_ERROR_STATUS) {
       _error = "HTTP " + std::to_string(_status);
@@ -137,9 +143,11 @@ class WebRequest final : public PendingRequest {
     _isDone = true;
   }
 
+  static inline int alive = 0;
+  const Curl::Functions& _curl = *Curl::Get();
   std::shared_ptr<CURLM> _connections = Connections();
-  std::unique_ptr<curl_mime, decltype(&curl_mime_free)> _parts{nullptr, curl_mime_free};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _transfer{curl_easy_init(), curl_easy_cleanup};
+  std::unique_ptr<curl_mime, decltype(_curl.mime_free)> _parts{nullptr, _curl.mime_free};
+  std::unique_ptr<CURL, decltype(_curl.easy_cleanup)> _transfer{_curl.easy_init(), _curl.easy_cleanup};
   size_t _maxBodyBytes;
   std::optional<CURLcode> _result;
 };

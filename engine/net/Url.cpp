@@ -1,14 +1,13 @@
 #include "engine/net/Url.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <memory>
 
+#include "engine/net/Curl.h"
+
 namespace Engine::Url {
 namespace {
-
-using CurlText = std::unique_ptr<char, decltype(&curl_free)>;
 
 std::string ToLowerAscii(std::string text) {
   for (char& letter : text) {
@@ -20,9 +19,19 @@ std::string ToLowerAscii(std::string text) {
 }  // namespace
 
 std::string Encode(std::string_view text) {
-  if (text.empty()) return {};
-  const CurlText encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
-  return encoded ? encoded.get() : "";
+  constexpr std::string_view HEX_DIGITS = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const char letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if ((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ||
+        letter == '-' || letter == '.' || letter == '_' || letter == '~') {
+      encoded += letter;
+    } else {
+      encoded += {'%', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xF]};
+    }
+  }
+  return encoded;
 }
 
 std::string Scheme(std::string_view url) {
@@ -36,15 +45,17 @@ std::string Scheme(std::string_view url) {
 
 std::string Host(std::string_view url) {
   // The parser that makes the request is asked, so that a check and the request cannot disagree about the host.
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  const Curl::Functions* curl = Curl::Get();
+  if (!curl || url.find('\0') != std::string_view::npos) return {};
+  const std::unique_ptr<CURLU, decltype(curl->url_cleanup)> parsed(curl->url(), curl->url_cleanup);
   char* host = nullptr;
-  if (url.find('\0') != std::string_view::npos ||
-      curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(),
-                   CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE) != CURLUE_OK ||
-      curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+  if (curl->url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(),
+                    CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE) != CURLUE_OK ||
+      curl->url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
     return {};
   }
-  return ToLowerAscii(CurlText(host, curl_free).get());
+  const std::unique_ptr<char, decltype(curl->free)> owned(host, curl->free);
+  return ToLowerAscii(owned.get());
 }
 
 bool IsWeb(std::string_view url) {

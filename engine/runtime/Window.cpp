@@ -8,6 +8,7 @@
 #include "engine/assets/ImageCodec.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
+#include "engine/net/Curl.h"
 #include "engine/render/Display.h"
 #include "engine/render/gl/ContextThread.h"
 #include "engine/runtime/Sdl.h"
@@ -130,6 +131,7 @@ void Window::Run(Runtime& runtime) {
     }
     runtime.RunFrame(seconds, [this] { Draw(); });
     FollowWishes();
+    if (std::exchange(_isFirstFrame, false)) Curl::OpenAhead();
 
     // Where the display paces the frames this sleep is nothing; elsewhere it keeps the loop from spinning.
     const Duration frame(1. / std::max(Application::TargetFrameRate, 1));

@@ -54,6 +54,7 @@ class Window final {
   /// Small numbers for the system's finger ids; 0 is the mouse.
   std::map<int64_t, int> _fingers;
   bool _isMinimised = false;
+  bool _isFirstFrame = true;
 };
 
 }  // namespace Engine

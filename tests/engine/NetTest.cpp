@@ -65,6 +65,12 @@ TEST(Url, LookAlikesAreNotLoopback) {
   EXPECT_EQ(Url::Scheme("/folder/a:b"), "");
 }
 
+TEST(Url, EncodesAllButUnreservedCharacters) {
+  EXPECT_EQ(Url::Encode("azAZ09-._~"), "azAZ09-._~");
+  EXPECT_EQ(Url::Encode(std::string("a b&=+/%\0\x7f\xc3\xa9", 12)), "a%20b%26%3D%2B%2F%25%00%7F%C3%A9");
+  EXPECT_EQ(Url::Encode(""), "");
+}
+
 TEST(Http, GetsThroughRedirectsAndReportsFailures) {
   LoopbackServer server;
   const std::string body(3 << 20, 'p');
