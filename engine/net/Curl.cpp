@@ -28,7 +28,12 @@ void Find(void* library, const char* name, Function& function) {
 
 // Its own libraries are searched first: the program's hundred would make every lookup long. A sanitizer must see
 // every allocation, which that would hide from it.
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIZZERIA_ADDRESS_SANITIZER
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PIZZERIA_ADDRESS_SANITIZER)
 constexpr int OWN_LIBRARIES_FIRST = 0;
 #else
 constexpr int OWN_LIBRARIES_FIRST = RTLD_DEEPBIND;
