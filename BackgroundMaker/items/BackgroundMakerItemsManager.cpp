@@ -6,6 +6,7 @@
 #include "BackgroundMaker/GeneralUtils.h"
 #include "BackgroundMaker/catalogue/BackgroundMakerThumbsManager.h"
 #include "BackgroundMaker/overlays/BackgroundMakerResetPopupManager.h"
+#include "engine/physics/SpriteTracing.h"
 #include "engine/render/PagesAhead.h"
 #include "engine/storage/Settings.h"
 
@@ -90,11 +91,17 @@ void BackgroundMakerItemsManager::SaveItemsState() {
 void BackgroundMakerItemsManager::ExpectSavedItems() {
   _saved = ItemDataList::Parse(Settings::GetString(ITEMS_DATA_KEY));
   std::set<std::string> paths;
+  std::vector<SpritePtr> sprites;
   for (const ItemData& data : _saved.ItemDatas) {
     const auto itemModel = BackgroundMakerManager::Instance->ThumbsManager().GetItemModel(data);
     if (!itemModel || IsToolCategory(data.CategoryType) || !paths.insert(itemModel->ItemSprite.path).second) continue;
-    if (const SpritePtr sprite = itemModel->ItemSprite.Load()) PagesAhead::Expect(sprite->texture);
+    if (const SpritePtr sprite = itemModel->ItemSprite.Load()) {
+      PagesAhead::Expect(sprite->texture);
+      sprites.push_back(sprite);
+    }
   }
+  // Each item's collider follows the outline of its picture.
+  TraceAhead(sprites);
 }
 
 void BackgroundMakerItemsManager::LoadItemsState() {

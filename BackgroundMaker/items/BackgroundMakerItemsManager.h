@@ -14,8 +14,9 @@ class BackgroundMakerThumb;
 /// nothing.
 class BackgroundMakerItemsManager final : public Engine::Component {
  public:
-  /// Reads the saved room as the scene is made, and has the pictures of its items sent to the graphics driver while
-  /// the first frame restores them. The catalogue must be loaded; `Init` restores what this read.
+  /// Reads the saved room as the scene is made, and has the pictures of its items sent to the graphics driver and
+  /// their outlines traced while the first frame restores them. The catalogue must be loaded; `Init` restores what this
+  /// read.
   void ExpectSavedItems();
   void Init();
 

@@ -7,8 +7,10 @@ extern "C" {
 }
 
 #include <array>
+#include <future>
 #include <glm/common.hpp>
 #include <map>
+#include <thread>
 
 #include "engine/assets/Resources.h"
 
@@ -20,6 +22,7 @@ constexpr int CELLS = 48;
 constexpr double TOLERANCE_CELLS = 0.6;
 // Soft shadows stay outside.
 constexpr uint8_t SOLID_ALPHA = 110;
+constexpr unsigned MOST_TRACERS = 4;
 
 /// Which cells of a picture hold anything solid, so that a thin leg is not lost; with an empty border that closes every
 /// path.
@@ -104,13 +107,52 @@ std::vector<Path> Trace(Grid grid) {
   return paths;
 }
 
+/// The paths of a sprite, by its path. Those traced ahead wait in the result of the thread that traces them, until
+/// they are first asked for.
+struct Traced {
+  std::vector<Path> paths;
+  std::shared_future<std::vector<std::vector<Path>>> pending;
+  size_t index = 0;
+};
+
+std::map<std::string, Traced> traced;
+
 }  // namespace
 
 std::vector<Path> TraceSprite(const Sprite& sprite) {
   if (sprite.path.empty()) return Trace(SolidCells(sprite.ReadPixels()));
-  static std::map<std::string, std::vector<Path>> traced;
-  if (!traced.contains(sprite.path)) traced[sprite.path] = Trace(SolidCells(sprite));
-  return traced[sprite.path];
+  const auto [found, isNew] = traced.try_emplace(sprite.path);
+  Traced& entry = found->second;
+  if (isNew) {
+    entry.paths = Trace(SolidCells(sprite));
+  } else if (entry.pending.valid()) {
+    entry.paths = std::exchange(entry.pending, {}).get()[entry.index];
+  }
+  return entry.paths;
+}
+
+void TraceAhead(const std::vector<SpritePtr>& sprites) {
+  // The grids are read here, since reading them is cheap and touches shared state; only the tracing moves.
+  std::vector<std::pair<Grid, Traced*>> work;
+  for (const SpritePtr& sprite : sprites) {
+    if (!sprite || sprite->path.empty() || traced.contains(sprite->path)) continue;
+    work.emplace_back(SolidCells(*sprite), &traced[sprite->path]);
+  }
+  const size_t tracers =
+      std::min<size_t>(work.size(), std::clamp(std::thread::hardware_concurrency(), 1u, MOST_TRACERS));
+  for (size_t tracer = 0; tracer < tracers; ++tracer) {
+    std::vector<Grid> grids;
+    for (size_t i = tracer; i < work.size(); i += tracers) {
+      work[i].second->index = grids.size();
+      grids.push_back(work[i].first);
+    }
+    const auto pending = std::async(std::launch::async, [grids = std::move(grids)] {
+                           std::vector<std::vector<Path>> paths;
+                           for (const Grid& grid : grids) paths.push_back(Trace(grid));
+                           return paths;
+                         }).share();
+    for (size_t i = tracer; i < work.size(); i += tracers) work[i].second->pending = pending;
+  }
 }
 
 }  // namespace Engine

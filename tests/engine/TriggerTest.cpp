@@ -3,6 +3,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics2DRaycaster.h"
+#include "engine/physics/SpriteTracing.h"
 #include "engine/render/Renderers.h"
 #include "tests/support/Stage.h"
 
@@ -125,6 +126,19 @@ TEST_F(TriggerTest, FingersHitASpriteOnlyWhereItIsVisible) {
   EXPECT_EQ(hits({0, -0.5f}), 1u);
   EXPECT_EQ(hits({-0.9f, 0.8f}), 1u);
   EXPECT_EQ(hits({-0.6f, 0.2f}), 0u);
+}
+
+TEST(SpriteTracing, OutlinesTracedAheadBelongToTheirOwnSprites) {
+  const Testing::Stage stage;
+  std::vector<SpritePtr> sprites;
+  for (const char* name : {"ceiling_fan", "ceiling_lamp", "christmas_tree", "christmas_cocoa", "pizza_sauce_pot"})
+    sprites.push_back(Sprite::Load(std::string("BackgroundMaker/Items/") + name));
+  TraceAhead(sprites);
+  for (const SpritePtr& sprite : sprites) {
+    // A sprite of no path is traced from its pixels, with nothing kept.
+    const SpritePtr copy = Sprite::Create(Texture::Create(sprite->ReadPixels()));
+    EXPECT_EQ(TraceSprite(*sprite), TraceSprite(*copy)) << sprite->path;
+  }
 }
 
 }  // namespace
