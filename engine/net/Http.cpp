@@ -143,6 +143,7 @@ class WebRequest final : public PendingRequest {
     _isDone = true;
   }
 
+  /// How many web requests exist. With none, a poll leaves the library alone, and so does not open it.
   static inline int alive = 0;
   const Curl::Functions& _curl = *Curl::Get();
   std::shared_ptr<CURLM> _connections = Connections();
