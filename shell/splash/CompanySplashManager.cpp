@@ -19,6 +19,8 @@ constexpr double SECONDS_TO_CUBES = 0.14;
 constexpr double SECONDS_TO_FIRST_PEEK = 0.76;
 constexpr double CLOSING_SECONDS = 0.9;
 constexpr double EARLIEST_SKIP = 0.1;
+/// Sums of frame times fall a hair short of the moment that they stand for.
+constexpr double ROUNDING = 1e-4;
 
 constexpr int PEAKING_FRAMES = 39;
 constexpr int BLINK_FRAME = 15;
@@ -58,8 +60,6 @@ void CompanySplashManager::OnCreate() {
 }
 
 Engine::Wait CompanySplashManager::Advance(double seconds) {
-  // Sums of frame times fall a hair short of the moment that they stand for.
-  constexpr double ROUNDING = 1e-4;
   _timeline += seconds;
   return Engine::Until([due = _startTime + _timeline - ROUNDING] { return Engine::Time::Now() >= due; });
 }
@@ -149,7 +149,7 @@ void CompanySplashManager::ActAfterPeekFrame(int frame) {
 
 void CompanySplashManager::MoveToTheNextScreen() {
   const bool isFirstLaunch = Engine::Settings::GetInt(SettingsManager::APP_LAUNCH_KEY) <= 1;
-  if (isFirstLaunch || Engine::Time::Now() - _startTime < EARLIEST_SKIP) return;
+  if (isFirstLaunch || Engine::Time::Now() - _startTime < EARLIEST_SKIP - ROUNDING) return;
   LoadNextScene();
   Play(VOICE);
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -6,6 +7,7 @@
 #include "shell/settings/SettingsManager.h"
 #include "shell/windows/WindowManager.h"
 #include "tests/support/Play.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace OrvikCore {
 namespace {
@@ -45,6 +47,29 @@ TEST(Boot, ALaterStartCanSkipTheSplash) {
 
   play.Tap(ANYWHERE);
   EXPECT_TRUE(play.WaitForScene("Home", 0.1));
+}
+
+TEST(Boot, ASkipIsTakenFromATenthOfASecondIntoTheSplashButNeverOnTheFirstLaunch) {
+  // At 60 frames a second the sixth frame after the splash starts ends its first tenth of a second.
+  struct Launch {
+    int number, releaseFrame;
+    bool skips;
+  };
+  const Testing::TemporaryFolder device;
+  for (const auto& [number, releaseFrame, skips] : {Launch{1, 6, false}, Launch{2, 5, false}, Launch{3, 6, true}}) {
+    SCOPED_TRACE(fmt::format("launch {}, released at frame {}", number, releaseFrame));
+    Testing::InOwnProcess([&] {
+      Testing::Play play({.device = device.Path()});
+      ASSERT_TRUE(play.WaitForScene("CompanySplash"));
+      ASSERT_EQ(Settings::GetInt(SettingsManager::APP_LAUNCH_KEY), number);
+      const int64_t start = Engine::Time::Frame();
+      play.Step(releaseFrame - 2);
+      play.Tap(ANYWHERE);
+      ASSERT_EQ(Engine::Time::Frame() - start, releaseFrame);
+      EXPECT_EQ(play.WaitForScene("Home", 0.1), skips);
+      EXPECT_EQ(play.CountSounds("ORVIK_Voice_8"), skips ? 1 : 0);
+    });
+  }
 }
 
 TEST(Boot, TheBootSceneOverAnotherMakesNothingTwice) {
