@@ -75,6 +75,7 @@ void PreparationPhaseTwoController::ScaleCatchArea(Node& prop, float factor) {
 void PreparationPhaseTwoController::OnFinishSouce() {
   if (currentPrepLevel != PrepLevel::Prep4) return;
   ZoomDough(1.5f);
+  ScaleCatchArea(*dough, LADLE_PRECISION);
   if (ladle) ladle->Get<Ladle>()->isEnabled = false;
   SendAway(pot, {-3000, 0});
   SendAway(ladle, {-3000, 0});
@@ -89,7 +90,6 @@ void PreparationPhaseTwoController::OnFinishSouce() {
 
 void PreparationPhaseTwoController::ZoomDough(float delay) {
   isZoomedDough = true;
-  ScaleCatchArea(*dough, LADLE_PRECISION);
   const Zoom zoom = ZoomForScreen();
   DoughScale = zoom.scale;
   Tween::ScaleTo(dough, Vec2(zoom.scale), {.delay = delay, .ease = Ease::Linear});

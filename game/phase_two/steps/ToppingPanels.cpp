@@ -63,7 +63,11 @@ void PreparationPhaseTwoController::StartPrep5() {
   prep5->SetActive(true);
   dough->SetParent(prep5);
   dough->SetAsFirstSibling();
-  if (!isZoomedDough) ZoomDough(0.5f);
+  if (!isZoomedDough) {
+    // The sauce was skipped, so its catch area is still the ladle's.
+    ScaleCatchArea(*dough, LADLE_PRECISION);
+    ZoomDough(0.5f);
+  }
 
   Node* list = &scroller->GetNode();
   const Callback<> arrive{this, &PreparationPhaseTwoController::PlayAppear};

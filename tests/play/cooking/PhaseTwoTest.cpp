@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/physics/Colliders.h"
 #include "engine/render/Image.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/ingredients/Ingredient.h"
@@ -170,6 +171,28 @@ TEST_F(PhaseTwo, AHurriedLadleEmptiesAndFinishesTheSauceOnce) {
   EXPECT_GE(CountSounds("Pour Sauce on Dough"), 4);
   EXPECT_EQ(SpriteOf("Dough/Sauce"), "dough-suace-04");
   EXPECT_EQ(finishedSauces, 1);
+}
+
+TEST_F(PhaseTwo, TheDoughsCatchAreaWidensOnceAfterTheSauceWhetherPouredOrSkipped) {
+  BootTo("Home");
+  for (const bool isPoured : {true, false}) {
+    SCOPED_TRACE(isPoured ? "poured" : "skipped");
+    cook.EnterKitchen(CharacterKind::Regular);
+    cook.SkipTo(Sauce);
+    const Ref<CapsuleCollider2D> catchArea = Find("Dough")->Get<CapsuleCollider2D>();
+    const Vec2 wide = catchArea->Size() * 4.f;
+    if (isPoured) {
+      for (int pour = 0; pour < 3; ++pour) cook.Pour();
+      ASSERT_TRUE(WaitUntil([this] { return finishedSauces == 1; }, 2));
+      EXPECT_EQ(catchArea->Size(), wide);
+      ASSERT_TRUE(WaitUntil([] { return Find("Grater"); }, 3));
+      cook.Grate();
+    } else {
+      cook.TapNext();
+    }
+    ASSERT_TRUE(WaitUntil([] { return Find("List"); }, 5));
+    EXPECT_EQ(catchArea->Size(), wide);
+  }
 }
 
 TEST_F(PhaseTwo, SkippingWhileTheLastPourSpreadsLeavesTheSauceUnannounced) {
