@@ -85,7 +85,12 @@ void BackgroundMakerItem::OnInitByClick() {
 }
 
 void BackgroundMakerItem::OnInitByLoad(const ItemData& data, BackgroundMakerItem* largeItem) {
-  Picture().SetLocalScale(data.SpriteRendererLocalScale.x);
+  // On a large item, the root carries what of the saved size lies beyond the item's own limits, as it does for an item
+  // dropped on an enlarged one: a pinch starts from a size within them, and the item looks as it did.
+  const float scale = data.SpriteRendererLocalScale.x;
+  const float ownScale = largeItem ? ClampScale(scale) : scale;
+  Picture().SetLocalScale(ownScale);
+  GetNode().SetLocalScale(scale / ownScale);
   GetNode().SetPosition(data.Position);
   SetFlipped(data.IsFlipped);
   SetSortingOrder(data.SortingOrder);
@@ -275,12 +280,14 @@ void BackgroundMakerItem::Pinch() {
       Distance(_camera->ScreenToWorld(touches[0].position), _camera->ScreenToWorld(touches[1].position));
   const float step = _lastMagnitude == 0 ? 0 : (magnitude - _lastMagnitude) / PINCH_DISTANCE;
   _lastMagnitude = magnitude;
-  // The pulse is no part of its size.
+  // The pulse scales the root, through which a ceiling item's pivot is taken.
   if (_isPunchingScale) return;
 
-  Vec2 pivot = Picture().Position();
-  if (Is(Ceiling)) pivot.y = GeneralUtils::GetBounds(*_camera).max.y;
-  SetScale(_pinchSmoother.Step(Scale(), ClampScale(Scale() + step)), pivot);
+  // The item's own size, whatever it sits on: its limits are in those terms.
+  const float scale = Picture().LocalScale().x;
+  const float value = _pinchSmoother.Step(scale, ClampScale(scale + step));
+  if (!Is(Ceiling)) return Picture().SetLocalScale(value);
+  GeneralUtils::ScaleFromPivot(Picture(), value, {Picture().Position().x, GeneralUtils::GetBounds(*_camera).max.y});
 }
 
 void BackgroundMakerItem::EndPinch() {

@@ -13,6 +13,15 @@ class RoomItem : public Testing::RoomFixture {
     return Testing::Play::Find(helper)->Get<SpriteRenderer>()->IsEnabled();
   }
   static float BinY() { return Testing::Play::Find("Camera/Bin")->Position().y; }
+  /// Two fingers down, away from every item, for a second.
+  void HoldTwoFingersStill() {
+    play.Down(At(-4, -4.7f), 0);
+    play.Down(At(0, -4.7f), 1);
+    play.Wait(1);
+    play.Up(1);
+    play.Up(0);
+    play.Wait(0.5);
+  }
   static const std::string& LayerOf(const Item& item) { return item.GetNode().Get<SortingGroup>()->SortingLayer(); }
   /// A point just above a table's middle.
   static Vec2 On(const Item& table) {
@@ -262,6 +271,46 @@ TEST_F(RoomItem, ASmallItemKeepsItsSizeOnAndOffALargeOne) {
   child.Move(cup, {-6, 2});
   EXPECT_FALSE(cup.Properties().LargeItem);
   EXPECT_NEAR(cup.Scale(), scale, 1e-4);
+}
+
+TEST_F(RoomItem, APinchKeepsASmallItemOnAnEnlargedLargeOneWithinItsOwnLimits) {
+  const Item& table = child.Place(Decorator::TABLE, {0, -1});
+  const Item& cup = child.Place(Decorator::CUP, On(table));
+  child.Pinch(5);
+  child.Select(table);
+  child.Pinch(5);
+  ASSERT_FLOAT_EQ(table.Scale(), 1.5f);
+  EXPECT_NEAR(cup.Scale(), 1.04f * 1.5f, 1e-3);
+
+  child.Select(cup);
+  HoldTwoFingersStill();
+  EXPECT_NEAR(cup.Scale(), 1.04f * 1.5f, 1e-3);
+  for (const auto& [distance, limit] : {std::pair{-3.5f, 0.52f}, {8.f, 1.04f}}) {
+    child.Pinch(distance);
+    EXPECT_NEAR(cup.Picture().LocalScale().x, limit, 1e-4) << distance;
+    EXPECT_NEAR(cup.Scale(), limit * 1.5f, 1e-3) << distance;
+  }
+  EXPECT_EQ(cup.Properties().LargeItem, &table);
+}
+
+TEST_F(RoomItem, ASmallItemDroppedOnAnEnlargedLargeOneKeepsItsSizeUnderStillFingersAfterARestore) {
+  child.Place(Decorator::TABLE, {0, -1});
+  child.Pinch(5);
+  child.Place(Decorator::CUP, On(*child.Items().at(0)));
+  Save();
+  const std::string saved = Settings::GetString(BackgroundMaker::BackgroundMakerConstants::ITEMS_DATA_KEY);
+  child.Enter();
+  Save();
+  EXPECT_EQ(Settings::GetString(BackgroundMaker::BackgroundMakerConstants::ITEMS_DATA_KEY), saved);
+  const Item& cup = *child.Items().at(1);
+  ASSERT_TRUE(cup.Properties().LargeItem);
+  EXPECT_NEAR(cup.Scale(), 0.52f, 1e-3);
+
+  child.Select(cup);
+  HoldTwoFingersStill();
+  EXPECT_NEAR(cup.Scale(), 0.52f, 1e-3);
+  child.Pinch(8);
+  EXPECT_NEAR(cup.Scale(), 1.04f, 1e-3);
 }
 
 TEST_F(RoomItem, ASmallItemBehindLandsWhenBroughtForwardButNotOnWhatWasBinned) {
