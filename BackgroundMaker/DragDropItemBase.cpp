@@ -25,6 +25,7 @@ void DragDropItemBase::OnBeginDrag(const PointerEvent& event) {
   }
   StopSyncPosition();
   _finger = event.finger;
+  _isCarried = true;
   _syncPosition = StartRoutine(SyncPosition());
   OnBeginDragInternal();
 }
@@ -32,7 +33,8 @@ void DragDropItemBase::OnBeginDrag(const PointerEvent& event) {
 void DragDropItemBase::OnEndDrag(const PointerEvent&) {
   if (std::exchange(_isPressedWhileNotInteractable, false) || !_isInteractable) return;
   StopSyncPosition();
-  OnEndDragInternal();
+  // A subclass may pass on drags that it does not carry, such as swipes of the room: they put nothing down.
+  if (std::exchange(_isCarried, false)) OnEndDragInternal();
 }
 
 void DragDropItemBase::OnPointerClick(const PointerEvent& event) {

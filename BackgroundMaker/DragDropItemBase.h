@@ -15,6 +15,8 @@ class DragDropItemBase : public Engine::Component, public Engine::DragHandler, p
   bool IsInteractable() const { return _isInteractable; }
   bool IsInited() const { return _isInited; }
   bool IsDragged() const { return _isDragged; }
+  /// A drag has picked it up, and has yet to put it down. Stopping the following does not end this.
+  bool IsCarried() const { return _isCarried; }
 
   void OnBeginDrag(const Engine::PointerEvent& event) override;
   void OnEndDrag(const Engine::PointerEvent& event) override;
@@ -55,6 +57,7 @@ class DragDropItemBase : public Engine::Component, public Engine::DragHandler, p
   int _finger = 0;
   bool _isInited = false;
   bool _isDragged = false;
+  bool _isCarried = false;
   bool _isPressedWhileNotInteractable = false;
 };
 

@@ -125,7 +125,7 @@ void BackgroundMakerItem::OnPointerDown(const PointerEvent&) {
 
 void BackgroundMakerItem::OnHold() {
   if (!_isInteractable) return;
-  if (!_isCarried) ResetAllItemsInSceneAndUpdateOwn();
+  if (!IsCarried()) ResetAllItemsInSceneAndUpdateOwn();
   AnimatePunchScale();
 }
 
@@ -217,7 +217,6 @@ void BackgroundMakerItem::PlaceAt(Vec2 position) {
 }
 
 void BackgroundMakerItem::OnBeginDragInternal() {
-  _isCarried = true;
   OnItemDragAction(true);
   LeaveLargeItem();
   ResetAllItemsInSceneAndUpdateOwn();
@@ -226,8 +225,6 @@ void BackgroundMakerItem::OnBeginDragInternal() {
 }
 
 void BackgroundMakerItem::OnEndDragInternal() {
-  // Swipes and the fingers of a pinch end here too, and have picked nothing up.
-  if (!std::exchange(_isCarried, false)) return;
   ComeToRest();
   _isInBin && !IsMultiTouch() ? ThrowInBin() : Drop();
 }

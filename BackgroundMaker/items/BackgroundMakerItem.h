@@ -119,8 +119,6 @@ class BackgroundMakerItem final : public DragDropItemBase, public Engine::PressH
   bool _isSelected = false;
   bool _isInBin = false;
   bool _isFirstDrag = true;
-  /// A drag has picked it up, and has yet to drop it. A second finger stops the following, but not this.
-  bool _isCarried = false;
   double _timeOnPointerDown = 0;
   Engine::RoutineHandle _hold;
   /// The drag is a swipe that pans the room.
