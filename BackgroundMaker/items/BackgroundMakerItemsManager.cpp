@@ -92,7 +92,7 @@ void BackgroundMakerItemsManager::ExpectSavedItems() {
   _saved = ItemDataList::Parse(Settings::GetString(ITEMS_DATA_KEY));
   std::set<std::string> paths;
   std::vector<SpritePtr> sprites;
-  for (const ItemData& data : _saved.ItemDatas) {
+  for (const ItemData& data : _saved->ItemDatas) {
     const auto itemModel = BackgroundMakerManager::Instance->ThumbsManager().GetItemModel(data);
     if (!itemModel || IsToolCategory(data.CategoryType) || !paths.insert(itemModel->ItemSprite.path).second) continue;
     if (const SpritePtr sprite = itemModel->ItemSprite.Load()) {
@@ -105,7 +105,8 @@ void BackgroundMakerItemsManager::ExpectSavedItems() {
 }
 
 void BackgroundMakerItemsManager::LoadItemsState() {
-  const ItemDataList list = std::exchange(_saved, {});
+  const ItemDataList list =
+      _saved ? *std::exchange(_saved, std::nullopt) : ItemDataList::Parse(Settings::GetString(ITEMS_DATA_KEY));
   for (const ItemData& data : list.ItemDatas) {
     if (data.LargeItemID == NO_ID) Restore(data, nullptr);
   }

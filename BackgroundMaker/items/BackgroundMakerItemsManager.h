@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@ class BackgroundMakerThumb;
 class BackgroundMakerItemsManager final : public Engine::Component {
  public:
   /// Reads the saved room as the scene is made, and has the pictures of its items sent to the graphics driver and
-  /// their outlines traced while the first frame restores them. The catalogue must be loaded; `Init` restores what this
-  /// read.
+  /// their outlines traced while the first frame restores them. The catalogue must be loaded.
   void ExpectSavedItems();
+  /// Restores the saved room: what `ExpectSavedItems` read, or else what is stored now.
   void Init();
 
   /// In the order in which they were made or restored.
@@ -49,7 +50,7 @@ class BackgroundMakerItemsManager final : public Engine::Component {
   Engine::Ref<BackgroundMakerItem> _currentItem;
   std::vector<Engine::Ref<BackgroundMakerItem>> _items;
   /// The saved room, from when the scene was made until it is restored.
-  ItemDataList _saved;
+  std::optional<ItemDataList> _saved;
 };
 
 }  // namespace BackgroundMaker
