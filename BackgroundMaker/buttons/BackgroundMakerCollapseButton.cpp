@@ -11,7 +11,7 @@ using namespace Engine;
 namespace {
 
 // Behind the left edge of the open bar, which it slides out of.
-constexpr float HIDDEN_X = -477, WIDE_HIDDEN_X = -647, SLIDE_DISTANCE = 165;
+constexpr float HIDDEN_X = -315, WIDE_HIDDEN_X = -485, SLIDE_DISTANCE = 165;
 constexpr float SHOW_TIME = 0.5f, HIDE_TIME = 0.25f;
 
 }  // namespace

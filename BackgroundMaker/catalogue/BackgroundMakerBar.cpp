@@ -14,8 +14,8 @@ using namespace Engine;
 
 namespace {
 
-// Wide enough for the grid and two columns of tabs, each a child's button.
-constexpr float OPEN_WIDTH = 633, WIDE_OPEN_WIDTH = 803, CLOSED_WIDTH = 176;
+// The grid, and beside it the column of tabs.
+constexpr float OPEN_WIDTH = 471, WIDE_OPEN_WIDTH = 641, CLOSED_WIDTH = 176;
 constexpr float OPEN_BOTTOM = 15, CLOSED_BOTTOM = 825;
 constexpr float FADE_TIME = 0.05f, WIDEN_TIME = 0.1f, DROP_TIME = 0.15f, RISE_TIME = 0.1f;
 

@@ -76,7 +76,7 @@ TEST_F(RoomBar, ADoubleTapOpensItOnceAndAFlickOfAnyLengthLeavesItOpen) {
     const Vec2 cell = child.ShowCell(Decorator::CUP);
     play.Drag(cell, cell - Vec2(300, 0), frames);
     play.Wait(1.5);
-    EXPECT_EQ(BarWidth(), 803) << frames;
+    EXPECT_EQ(BarWidth(), 641) << frames;
     EXPECT_FALSE(IsShown("EditButton")) << frames;
   }
   child.TapEmptyRoom();
@@ -121,9 +121,12 @@ TEST_F(RoomBar, TheNewTabIsRevealedOnceAndOnlyWhenTheBarReallyOpens) {
     play.Tap("PlantsTab");
     return Current() == CategoryType::Plants;
   };
+  // The click comes 0.15 s after the tap and the bar opens in 0.25 s. The new tab grows half a second after each of the
+  // ten has had its turn, and taps wait for its wiggle.
+  const double wiggleEnds = 0.15 + 0.25 + 10 * 0.05 + 0.5 + 0.5;
   play.Tap("EditButton");
-  EXPECT_FALSE(tapTabAfter(1.1));
-  EXPECT_TRUE(tapTabAfter(1.1));
+  EXPECT_FALSE(tapTabAfter(wiggleEnds - 0.15));
+  EXPECT_TRUE(tapTabAfter(0.3));
   EXPECT_TRUE(IsShown("ChristmasTab"));
 
   child.Enter();

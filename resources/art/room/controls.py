@@ -119,17 +119,18 @@ picture(f"{UI}/edit_roller", (160, 200), at(-6, 0, lift(roller()), scale=.58))
 buttons.button(f"{UI}/download", buttons.GREEN, DOWNLOAD)
 buttons.button(f"{UI}/trash", buttons.RED, white_bin(buttons.RED))
 
-# The bar. Its tabs stand on the wide teal edge. They are buttons of a child's screen, an eighth of its height or more.
+# The bar. Its tabs stand in one column on the wide teal edge, each a tenth of the open bar's height and as wide as the
+# grid leaves.
 
-TAB = 140
+TAB_WIDTH, TAB_HEIGHT = 136, 100
 
 picture(f"{UI}/bar", (176, 120), plump(box(0, 0, 170, 114, 30), TEAL, 5, 5, outline=darker(TEAL, .3)), border=(40, 40, 40, 40))
 picture(f"{UI}/bar_page", (72, 72), fill(box(0, 0, 72, 72, 22) + box(18, 0, 36, 72, 4), PAPER), border=(26, 26, 26, 26))
 picture(f"{UI}/collapse", (140, 160), lift(plump(box(40, 0, 206, 140, 50), TEAL, 6, 5, shine("M-46-20Q-46-52-16-54"), darker(TEAL, .3)),
                                            line("M-8-32L26 0L-8 32", WHITE, 20)))
 picture(f"{UI}/collapse_strip", (40, 160), lift(plump(box(0, 0, 200, 140), TEAL, 6, 5, outline=darker(TEAL, .3))))
-# A square of paper behind the chosen icon. The tabs stand in two columns, so it joins nothing.
-picture(f"{UI}/tab_chosen", (TAB, TAB), fill(box(0, 0, TAB - 4, TAB - 4, 30), PAPER))
+# Paper behind the chosen icon, square on the left where it joins the page.
+picture(f"{UI}/tab_chosen", (TAB_WIDTH, TAB_HEIGHT), fill("M-68-49H42Q66-49 66-25V25Q66 49 42 49H-68Z", PAPER))
 picture(f"{UI}/new", (84, 84), new_badge())
 
 TAB_ICONS = {
@@ -138,8 +139,9 @@ TAB_ICONS = {
     "CeilingObjects": lamp(), "Christmas": at(0, 0, fir(), scale=.86),
 }
 for category, icon in TAB_ICONS.items():
-    picture(f"{UI}/tab_{category}", (TAB, TAB), fill(box(0, 0, TAB - 16, TAB - 16, 26), lighter(TEAL, .55)) + at(0, 0, icon, scale=1.08))
-    picture(f"{UI}/tab_{category}_chosen", (TAB, TAB), lift(at(0, 0, icon, scale=1.22)))
+    picture(f"{UI}/tab_{category}", (TAB_WIDTH, TAB_HEIGHT),
+            fill(box(2, 0, 118, 88, 24), lighter(TEAL, .55)) + at(2, 0, icon, scale=.86))
+    picture(f"{UI}/tab_{category}_chosen", (TAB_WIDTH, TAB_HEIGHT), lift(at(2, 0, icon, scale=.92)))
 
 # Round the selected item, each a child's button too. The buttons hang from their top edge.
 
