@@ -4,7 +4,7 @@
 
 namespace BackgroundMaker {
 
-/// Nothing answers its click but the other buttons, so the scene keeps it switched off.
+/// Nothing answers its click but the other buttons: it only changes which of them are shown.
 class BackgroundMakerStoryButton final : public AnimatedButtonBase {
   void SetAffectingButtonTypes() override {
     using enum ButtonType;

@@ -67,4 +67,44 @@ TEST(RoomControls, TheTabsStandInOneColumnBesideTheGridAndAllAreWholeOnTheScreen
   }
 }
 
+class RoomStoryButton : public Testing::RoomFixture {};
+
+// It is there from the start. Its click hides it and toggles the edit button, and it hides the menu's home and camera
+// buttons but not the reset button or the menu; the room brings it back, and so does folding the bar that the edit
+// button opened.
+TEST_F(RoomStoryButton, HidesOnItsClickAndComesBackWithTheRoomOrTheFoldedBar) {
+  ASSERT_TRUE(play.Find("StoryButton"));
+  EXPECT_TRUE(IsShown("StoryButton"));
+  play.Tap("StoryButton");
+  play.Wait(1.5);
+  EXPECT_FALSE(IsShown("StoryButton"));
+  EXPECT_FALSE(IsShown("EditButton"));
+  EXPECT_FALSE(child.IsBarOpen());
+  child.TapEmptyRoom();
+  play.Wait(1);
+  EXPECT_TRUE(IsShown("StoryButton"));
+  EXPECT_TRUE(IsShown("EditButton"));
+
+  play.Tap("MenuButton");
+  play.Wait(1.1);
+  play.Tap("StoryButton");
+  play.Wait(1.5);
+  EXPECT_FALSE(IsShown("StoryButton"));
+  EXPECT_FALSE(IsShown("HomeButton"));
+  EXPECT_FALSE(IsShown("CameraButton"));
+  EXPECT_TRUE(IsShown("ResetButton"));
+  EXPECT_NEAR(play.Find("MenuButton")->LocalRotation(), 90, 1);
+  child.TapEmptyRoom();
+  play.Wait(1);
+  EXPECT_TRUE(IsShown("StoryButton"));
+  EXPECT_FALSE(IsShown("ResetButton"));
+
+  child.OpenBar();
+  EXPECT_FALSE(IsShown("StoryButton"));
+  child.CloseBar();
+  play.Wait(1);
+  EXPECT_TRUE(IsShown("StoryButton"));
+  EXPECT_TRUE(IsShown("EditButton"));
+}
+
 }  // namespace

@@ -113,7 +113,8 @@ BROOM = at(0, 0, line("M0-58V-4", WHITE, 14), fill("M-18-6H18L22 8H-22ZM-23 13H2
 
 picture(f"{UI}/menu", (240, 240), round_button(buttons.ORANGE, MENU_LINES))
 picture(f"{UI}/reset", (240, 240), round_button(buttons.RED, BROOM))
-picture(f"{UI}/story", (240, 240), round_button(buttons.PURPLE, BOOK))
+# Green, so that it is not taken for the purple camera that stands beside it while the menu is open.
+picture(f"{UI}/story", (240, 240), round_button(buttons.GREEN, BOOK))
 picture(f"{UI}/edit", (240, 240), round_button(TEAL, fill(box(-6, -30, 76, 46, 6), lighter(PINK, .45))))
 picture(f"{UI}/edit_roller", (160, 200), at(-6, 0, lift(roller()), scale=.58))
 buttons.button(f"{UI}/download", buttons.GREEN, DOWNLOAD)
