@@ -18,9 +18,7 @@ void CloudWindow::Describe(Engine::Fields& fields) {
 }
 
 void CloudWindow::CloseWindow() {
-  if (IsClosing()) return;
-  Window::CloseWindow();
-  CloseWindowEnd();
+  CloseOnce([this] { CloseWindowEnd(); });
 }
 
 void CloudWindow::PerformUserAction(std::function<void()> action) {

@@ -83,9 +83,7 @@ void CreativePage::OnCloseButtonClick() {
 }
 
 void CreativePage::CloseWindow() {
-  if (IsClosing()) return;
-  Window::CloseWindow();
-  TweenOut(*_window, {this, &Window::CloseWindowEnd});
+  CloseOnce([this] { TweenOut(*_window, {this, &Window::CloseWindowEnd}); });
 }
 
 void CreativePage::OnDestroy() {

@@ -17,8 +17,7 @@ void Message::SetMessage(const std::string& title, const std::string& text, cons
 }
 
 void Message::CloseWindow() {
-  Window::CloseWindow();
-  CloseWindowEnd();
+  CloseOnce([this] { CloseWindowEnd(); });
 }
 
 }  // namespace OrvikCore

@@ -1,5 +1,7 @@
 #include "shell/windows/Window.h"
 
+#include <utility>
+
 #include "framework/lifecycle/LifecycleFlags.h"
 #include "shell/settings/SettingsManager.h"
 #include "shell/windows/WindowManager.h"
@@ -18,13 +20,16 @@ void Window::OnWindowOpen() {
   OnWindowOpenEvent(*this);
 }
 
-void Window::CloseWindow() {
-  _isClosing = true;
+void Window::CloseWindow() { CloseOnce({}); }
+
+void Window::CloseOnce(const std::function<void()>& then) {
+  if (std::exchange(_isClosing, true)) return;
   OnWindowCloseEvent(*this);
   if (closeWindowSoundName.empty()) {
     closeWindowSoundName = SettingsManager::instance->ExtraSettings().defaultCloseWindowSound;
   }
   if (closeWindowSoundName != NO_SOUND) PlaySound(closeWindowSoundName);
+  if (then) then();
 }
 
 void Window::CloseWindowEnd() { GetNode().Destroy(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -16,8 +17,8 @@ class Window : public Engine::Component {
   static inline Engine::Event<Window&> OnWindowCloseEvent;
   static inline Engine::Event<Window&> OnWindowDestroyEvent;
 
-  /// Announces the closing and plays its sound, but destroys nothing. An override calls this first, and then
-  /// `CloseWindowEnd`, at once or after its own animation. Buttons can call it by name.
+  /// Announces the closing and plays its sound, but destroys nothing; a second call does nothing at all. An override
+  /// closes through `CloseOnce`. Buttons can call it by name.
   virtual void CloseWindow();
   void CloseWindowEnd();
   bool IsClosing() const { return _isClosing; }
@@ -33,6 +34,11 @@ class Window : public Engine::Component {
 
  protected:
   Window() = default;
+
+  /// Announces the closing and plays its sound, and then calls `then`, which ends in `CloseWindowEnd` at once or after
+  /// the window's own animation. A window that is closing already is left alone, so it closes once however often it
+  /// is asked to.
+  void CloseOnce(const std::function<void()>& then);
 
   /// An override calls this too.
   void OnDestroy() override;

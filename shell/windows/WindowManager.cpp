@@ -155,7 +155,7 @@ void WindowManager::OnUpdate() {
 
 void WindowManager::CloseActiveWindow(Engine::Component& active) {
   if (auto* window = dynamic_cast<Window*>(&active)) {
-    if (!window->IsClosing()) window->CloseWindow();
+    window->CloseWindow();
   } else if (&active == _parentalGateDate.Get()) {
     _parentalGateDate->OnTapClose();
   } else {

@@ -105,9 +105,7 @@ void CreativePopupBase::OnCTAExecuted() {
 }
 
 void CreativePopupBase::CloseWindow() {
-  if (IsClosing()) return;
-  Window::CloseWindow();
-  TweenOut(*_window, {this, &Window::CloseWindowEnd});
+  CloseOnce([this] { TweenOut(*_window, {this, &Window::CloseWindowEnd}); });
 }
 
 }  // namespace OrvikCore::Creative

@@ -143,6 +143,15 @@ TEST_F(Windows, TheBackKeyClosesAWindowOnlyOnce) {
   EXPECT_EQ(closings, 1);
 }
 
+TEST_F(Windows, AWindowAskedTwiceToCloseClosesOnce) {
+  int closings = 0;
+  Window::OnWindowCloseEvent.Subscribe(&Manager(), [&](Window&) { ++closings; });
+  Window* message = Manager().OpenWindow("Message");
+  message->CloseWindow();
+  message->CloseWindow();
+  EXPECT_EQ(closings, 1);
+}
+
 TEST_F(Windows, ASecondToastStartsItsTimeAgain) {
   Manager().OpenNotification("one");
   Wait(3.2);
