@@ -26,6 +26,11 @@ std::span<const T> ItemsToShow(const std::vector<T>& items) {
   return {items.data(), std::min(items.size(), MAX_ITEMS)};
 }
 
+template <class T>
+size_t ItemsLeftOut(const std::vector<T>& items) {
+  return items.size() - ItemsToShow(items).size();
+}
+
 }  // namespace
 
 void SkillsList::Describe(Engine::Fields& fields) {
@@ -36,6 +41,9 @@ void SkillsList::Describe(Engine::Fields& fields) {
 
 void SkillsList::Show(const LibraryGame& game) const {
   Utils::RemoveChildren(*_skillsParent);
+  if (const size_t leftOut = ItemsLeftOut(game.skills)) {
+    Utils::SystemLogError("Too many skills! gameId[{}] maxItems[{}] leftOut[{}]", game.id, MAX_ITEMS, leftOut);
+  }
   for (GameSkillType skill : ItemsToShow(game.skills)) {
     _skillTemplate->Instantiate<LibrarySkillItem>(_skillsParent)->SetSkillType(skill);
   }
@@ -64,6 +72,10 @@ void MembersList::Describe(Engine::Fields& fields) {
 
 void MembersList::Show(const LibraryGame& gameBundle) const {
   Utils::RemoveChildren(*_gamesParent);
+  if (const size_t leftOut = ItemsLeftOut(gameBundle.games)) {
+    Utils::SystemLogError("Too many games in a bundle! gameBundleId[{}] maxItems[{}] leftOut[{}]", gameBundle.id,
+                          MAX_ITEMS, leftOut);
+  }
   for (int gameId : ItemsToShow(gameBundle.games))
     _memberTemplate->Instantiate<BundleMember>(_gamesParent)->SetGame(gameId);
   ApplyIconsLayout();

@@ -86,10 +86,16 @@ void LibraryManager::InitSpacing(float height) const {
 void LibraryManager::InitSections() const {
   LibraryStructureBase* structure = LibraryDataManager::Instance->CurrentData().GetStructure(_currentLibraryType);
   if (!structure) return;
+  int leftOut = 0;
   for (LibrarySection& section : structure->sections) {
-    if (_scrollRect->Content()->ChildCount() >= MAX_ROWS) break;
-    if (HasAnythingToOffer(section)) AddSection(section, *_scrollRect);
+    if (!HasAnythingToOffer(section)) continue;
+    if (_scrollRect->Content()->ChildCount() >= MAX_ROWS) {
+      ++leftOut;
+    } else {
+      AddSection(section, *_scrollRect);
+    }
   }
+  if (leftOut > 0) Utils::SystemLogError("Too many sections! maxRows[{}] leftOut[{}]", MAX_ROWS, leftOut);
 }
 
 // From here on scrolling only moves fixed rectangles.

@@ -74,10 +74,19 @@ void MoveBack(std::vector<int>& ids, int id) {
 std::vector<const LibraryGame*> GamesToShow(const LibrarySection& section) {
   LibraryDataManager& manager = *LibraryDataManager::Instance;
   std::vector<const LibraryGame*> games;
+  int leftOut = 0;
   for (int id : section.Games()) {
-    if (games.size() == MAX_TILES) break;
     const LibraryGame* game = manager.CurrentData().GetGame(id);
-    if (game && !manager.IsGameBundleInstalled(id)) games.push_back(game);
+    if (!game || manager.IsGameBundleInstalled(id)) continue;
+    if (games.size() == MAX_TILES) {
+      ++leftOut;
+    } else {
+      games.push_back(game);
+    }
+  }
+  if (leftOut > 0) {
+    Utils::SystemLogError("Too many games in a section! sectionId[{}] maxTiles[{}] leftOut[{}]", section.id, MAX_TILES,
+                          leftOut);
   }
   std::ranges::stable_partition(games, [](const LibraryGame* game) { return game->IsGameBundle(); });
   return games;

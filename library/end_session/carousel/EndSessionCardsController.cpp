@@ -86,7 +86,9 @@ void EndSessionCardsController::OnListStop(ListBox* box) {
 void EndSessionCardsController::Init(const std::vector<CardsModelPtr>& models) {
   ClearCards();
   _isInitedDefault = false;
-  for (const CardsModelPtr& model : models) CreateCards(model);
+  int leftOut = 0;
+  for (const CardsModelPtr& model : models) leftOut += CreateCards(model);
+  if (leftOut > 0) Utils::SystemLogError("Too many cards! maxCards[{}] leftOut[{}]", MAX_CARDS, leftOut);
   const auto boxes = Utils::GetComponentsInImmediateChildren<ListBox>(&_circularList->GetNode());
   if (boxes.empty()) return InitDefault();
 
@@ -114,20 +116,24 @@ void EndSessionCardsController::ClearCards() {
   _dots->Hide();
 }
 
-void EndSessionCardsController::CreateCards(const CardsModelPtr& model) const {
+int EndSessionCardsController::CreateCards(const CardsModelPtr& model) const {
   if (!model->CrossPromotion()) {
-    return Utils::SystemLogError("No case found for cardsModelType[{}]", Engine::EnumName(model->cardsModelType));
+    Utils::SystemLogError("No case found for cardsModelType[{}]", Engine::EnumName(model->cardsModelType));
+    return 0;
   }
   const auto& gamesToShow = model->CrossPromotion()->GetGamesToShow();
-  int position = 0;
-  for (size_t i = 0; i < gamesToShow.size() && _circularList->GetNode().ChildCount() < MAX_CARDS; ++i) {
-    if (!gamesToShow[i]) {
+  int position = 0, leftOut = 0;
+  for (size_t i = 0; i < gamesToShow.size(); ++i) {
+    if (_circularList->GetNode().ChildCount() >= MAX_CARDS) {
+      leftOut += gamesToShow[i].has_value();
+    } else if (!gamesToShow[i]) {
       Utils::SystemLogError("gamesToShow[i] is null for i[{}]", i);
-      continue;
+    } else {
+      auto* card = _cardPrefab->Instantiate<EndSessionCard>(&_circularList->GetNode());
+      card->Init(model, gamesToShow[i]->localId, ++position);
     }
-    auto* card = _cardPrefab->Instantiate<EndSessionCard>(&_circularList->GetNode());
-    card->Init(model, gamesToShow[i]->localId, ++position);
   }
+  return leftOut;
 }
 
 void EndSessionCardsController::StartList() const {

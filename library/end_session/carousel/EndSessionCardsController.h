@@ -34,7 +34,8 @@ class EndSessionCardsController final : public Engine::Component {
   void OnListStop(ListBox* box);
 
   void ClearCards();
-  void CreateCards(const CardsModelPtr& model) const;
+  /// Gives the number of cards that are left out, since the list is full.
+  int CreateCards(const CardsModelPtr& model) const;
   void StartList() const;
 
   Engine::Ref<CircularList> _circularList;

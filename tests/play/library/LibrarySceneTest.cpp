@@ -13,6 +13,7 @@ using Engine::Screen;
 using Engine::Vec2;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -206,6 +207,61 @@ TEST_F(LibraryScene, OffAndroidABundleHasATileAndAPage) {
   game->PassGate();
   EXPECT_THAT(game->opened, ElementsAre("https://store.example/box"));
   EXPECT_THAT(LibraryRows(), Contains("PassParentalGate BundleCrossPromotion 9 1000001 Home"));
+}
+
+TEST_F(LibraryScene, WhatTheLimitsLeaveOutIsSaidOnce) {
+  Device::SetPlatform(Device::EDITOR_BUILD);
+  Start();
+  const Json published = Catalogue();
+  const struct {
+    int sections, tiles, skills, members;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {29, 60, 12, 12, {}},
+      {31,
+       62,
+       13,
+       14,
+       {"Too many games in a section! sectionId[1] maxTiles[60] leftOut[2]",
+        "Too many sections! maxRows[30] leftOut[2]", "Too many skills! gameId[3] maxItems[12] leftOut[1]",
+        "Too many games in a bundle! gameBundleId[1000001] maxItems[12] leftOut[2]"}},
+  };
+  for (const auto& limits : cases) {
+    SCOPED_TRACE(limits.sections);
+    Json catalogue = published;
+    catalogue["dateModified"] = std::to_string(limits.sections);
+    Json& games = catalogue["games"];
+    const auto gameOf = [&games](int id) -> Json& {
+      return *std::ranges::find_if(games, [id](const Json& game) { return game["id"] == id; });
+    };
+    gameOf(1000001)["games"] = Ids(limits.members, 5);
+    Ids tiles;
+    for (int id = 100; std::ssize(tiles) < limits.tiles; ++id) {
+      games.push_back(gameOf(5));
+      games.back()["id"] = id;
+      tiles.push_back(id);
+    }
+    gameOf(3)["skills"] = Ids(limits.skills, 4);
+    Json& sections = catalogue["regularStructure"]["sections"] = Json::array();
+    for (int id = 1; id <= limits.sections; ++id) {
+      sections.push_back({{"id", id}, {"titleTextKey", "section_new"}, {"games", id == 1 ? tiles : Ids{3}}});
+    }
+    Publish(catalogue.dump());
+    game->log.clear();
+
+    TapMoreGames();
+    ShowPage(3);
+    ShowPage(1000001);
+    EXPECT_EQ(Find("Rows")->ChildCount(), 30);
+    EXPECT_EQ(Find("Rows")->Child(1)->Find("Scroll/Viewport/Tiles")->ChildCount(), 60);
+    std::vector<std::string> said;
+    for (const Drive::LogLine& line : game->log) {
+      if (line.text.starts_with("Too many")) said.push_back(line.text);
+    }
+    EXPECT_THAT(said, ElementsAreArray(limits.lines));
+    game->Back();
+    ASSERT_TRUE(game->WaitForScene("Home", 1));
+  }
 }
 
 TEST(OfflineLibrary, IsWholeOnEveryKindOfScreen) {

@@ -148,6 +148,17 @@ TEST_F(Cards, ALaterReplyRefillsThemAndTheyTurnAtTheSamePace) {
   }
 }
 
+TEST_F(Cards, ThoseOverTheLimitAreSaidToBeLeftOut) {
+  Arrive("");
+  for (const int games : {60, 63}) {
+    game.log.clear();
+    Analytics::Promotions::OnEndSessionData(Reply(games, games));
+    EXPECT_EQ(Engine::Scenes::FindAll<EndSessionCard>().size(), 60);
+    EXPECT_EQ(game.CountLogged("Too many"), games > 60) << games;
+  }
+  EXPECT_EQ(game.CountLogged("Too many cards! maxCards[60] leftOut[3]"), 1);
+}
+
 TEST_F(Cards, TheDefaultCardOpensTheLibraryEvenWithoutAFeaturedGame) {
   Library::LibraryDataManager::Instance->CurrentData() = {};
   Arrive("");
