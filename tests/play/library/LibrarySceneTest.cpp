@@ -1,6 +1,8 @@
 #include "device/Platform.h"
 #include "engine/video/VideoPlayer.h"
 #include "framework/files/FileManager.h"
+#include "library/creative/data/CrossPromotionData.h"
+#include "library/pages/CreativeLibraryGameWindow.h"
 #include "library/sections/LibraryGameItem.h"
 #include "library/tracking/LibraryTrackingManager.h"
 #include "tests/play/library/LibraryPlay.h"
@@ -263,6 +265,63 @@ TEST_F(LibraryScene, WhatTheLimitsLeaveOutIsSaidOnce) {
     ASSERT_TRUE(game->WaitForScene("Home", 1));
   }
 }
+
+class CallToAction : public LibraryScene, public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  enum class Fit { Stays, Widens, AtMost650 };
+
+  /// The button grows with its label, and its font stays as it is.
+  static void ExpectFitted(const Engine::Node& button, const std::string& label, Fit fit) {
+    SCOPED_TRACE(label);
+    const auto& text = *button.Find("Label")->Get<Engine::Text>();
+    EXPECT_EQ(text.GetText(), label);
+    EXPECT_EQ(text.ShownFontSize(), 64);
+    const float width = button.SizeDelta().x, preferred = text.PreferredWidth();
+    switch (fit) {
+      case Fit::Stays: EXPECT_EQ(width, 420); break;
+      case Fit::Widens:
+        EXPECT_LT(width, 650);
+        EXPECT_FLOAT_EQ(width, preferred + 100);
+        break;
+      case Fit::AtMost650:
+        EXPECT_GT(preferred + 100, 650);
+        EXPECT_EQ(width, 650);
+        break;
+    }
+  }
+};
+
+TEST_P(CallToAction, WidensToItsLabelAndKeepsItsFont) {
+  Start({.width = GetParam().first, .height = GetParam().second});
+  Json catalogue = Catalogue();
+  const std::map<std::string, std::string> texts = {{"library_featured_cta", "Schau es dir an!"},
+                                                    {"library_get_cta", "Скачать бесплатно!"},
+                                                    {"library_coming_soon_cta", "Bald verfügbar"}};
+  for (Json& text : catalogue["localizationTexts"]) {
+    if (const auto found = texts.find(text["key"]); found != texts.end()) text["value"] = found->second;
+  }
+  Publish(catalogue.dump());
+
+  auto data = std::make_unique<Creative::Serializable::CrossPromotionData>();
+  const Engine::Ref<Window> creativePage = Creative::CreativeLibraryGameWindow::Create(
+      3, std::make_shared<Creative::CreativeModel>("Home", Creative::CreativeType::CrossPromotion, std::move(data)));
+  Rest();
+  ExpectFitted(*Find("CTA"), "Скачать бесплатно!", Fit::AtMost650);
+  creativePage->CloseWindow();
+  game->Wait(0.3);
+
+  TapMoreGames();
+  ExpectFitted(*Find("Play"), "Schau es dir an!", Fit::Widens);
+  // The page is used again, and its button never narrows.
+  ShowPage(1);
+  ExpectFitted(*Find("Panel/CTA"), "Play!", Fit::Stays);
+  ShowPage(13);
+  ExpectFitted(*Find("Panel/CTA"), "Bald verfügbar", Fit::Widens);
+  ShowPage(3);
+  ExpectFitted(*Find("Panel/CTA"), "Скачать бесплатно!", Fit::AtMost650);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CallToAction, testing::Values(std::pair{1920, 1080}, std::pair{1024, 768}));
 
 TEST(OfflineLibrary, IsWholeOnEveryKindOfScreen) {
   for (const auto [width, height] :
