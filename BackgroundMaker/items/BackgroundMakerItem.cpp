@@ -281,10 +281,9 @@ void BackgroundMakerItem::Pinch() {
   if (_isPunchingScale) return;
 
   // The item's own size, whatever it sits on: its limits are in those terms.
-  const float scale = Picture().LocalScale().x;
-  const float value = _pinchSmoother.Step(scale, ClampScale(scale + step));
+  const float value = _pinchSmoother.Step(OwnScale(), ClampScale(OwnScale() + step));
   if (!Is(Ceiling)) return Picture().SetLocalScale(value);
-  GeneralUtils::ScaleFromPivot(Picture(), value, {Picture().Position().x, GeneralUtils::GetBounds(*_camera).max.y});
+  SetOwnScale(value, {Picture().Position().x, GeneralUtils::GetBounds(*_camera).max.y});
 }
 
 void BackgroundMakerItem::EndPinch() {
@@ -292,12 +291,12 @@ void BackgroundMakerItem::EndPinch() {
   if (std::exchange(_isPinching, false)) TriggerOnScaleAction(false);
 }
 
-float BackgroundMakerItem::ClampScale(float scale) const {
-  return std::clamp(scale, _properties.BottomScaleLimit, _properties.TopScaleLimit);
+float BackgroundMakerItem::ClampScale(float ownScale) const {
+  return std::clamp(ownScale, _properties.BottomScaleLimit, _properties.TopScaleLimit);
 }
 
-void BackgroundMakerItem::SetScale(float scale, Vec2 pivot) {
-  GeneralUtils::ScaleFromPivot(Picture(), scale / GetNode().WorldScale().x, pivot);
+void BackgroundMakerItem::SetOwnScale(float ownScale, Vec2 pivot) {
+  GeneralUtils::ScaleFromPivot(Picture(), ownScale, pivot);
 }
 
 void BackgroundMakerItem::TriggerOnScaleAction(bool value) {

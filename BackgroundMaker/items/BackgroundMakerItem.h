@@ -43,9 +43,13 @@ class BackgroundMakerItem final : public DragDropItemBase, public Engine::PressH
 
   /// The picture's scale as it is seen, whatever the item sits on.
   float Scale() const { return Picture().WorldScale().x; }
-  float ClampScale(float scale) const;
-  /// Resizes the picture about a world point.
-  void SetScale(float scale, Engine::Vec2 pivot);
+  /// The picture's own scale, which its limits bound, and which a pinch and the handles change. On screen it is
+  /// multiplied by the scale of the root and of what the item sits on.
+  float OwnScale() const { return Picture().LocalScale().x; }
+  float CarriedScale() const { return GetNode().WorldScale().x; }
+  float ClampScale(float ownScale) const;
+  /// Resizes the picture to an own scale about a world point.
+  void SetOwnScale(float ownScale, Engine::Vec2 pivot);
   void TriggerOnScaleAction(bool value);
   /// Ends the pick-up pulse, and the return to the room that may be waiting for it.
   void ComeToRest();

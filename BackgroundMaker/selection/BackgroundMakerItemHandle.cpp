@@ -35,12 +35,14 @@ Routine BackgroundMakerItemHandle::ScaleRoutine(int finger) {
   const Vec2 toCorner = _selectedItem->Properties().HandlesPadding * Inward();
   const Vec2 grabOffset = GeneralUtils::FingerWorldPoint(*_camera, finger) - GetNode().Position();
   const Vec2 pivot = _otherHandle->Position() - toCorner;
-  float target = _selectedItem->Scale();
+  float target = _selectedItem->OwnScale();
   for (ScaleSmoother smoother; _selectedItem; co_await NextFrame()) {
+    // The corner follows the finger on screen, and the limits bound the item's own size, as in a pinch: a small item
+    // on an enlarged large one must not jump when a handle takes over from the fingers.
     const Vec2 corner = GeneralUtils::FingerWorldPoint(*_camera, finger) - grabOffset + toCorner;
-    if (IsOnOwnSide(corner)) target = Distance(corner, pivot) / _initialMagnitude;
+    if (IsOnOwnSide(corner)) target = Distance(corner, pivot) / _initialMagnitude / _selectedItem->CarriedScale();
     target = _selectedItem->ClampScale(target);
-    _selectedItem->SetScale(smoother.Step(_selectedItem->Scale(), target), pivot);
+    _selectedItem->SetOwnScale(smoother.Step(_selectedItem->OwnScale(), target), pivot);
   }
 }
 

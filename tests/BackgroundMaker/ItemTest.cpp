@@ -293,6 +293,63 @@ TEST_F(RoomItem, APinchKeepsASmallItemOnAnEnlargedLargeOneWithinItsOwnLimits) {
   EXPECT_EQ(cup.Properties().LargeItem, &table);
 }
 
+TEST_F(RoomItem, AHandleFollowsTheFingerOnASmallItemOnAnEnlargedLargeOneWithinItsOwnLimits) {
+  const Item& table = child.Place(Decorator::TABLE, {0, -1});
+  const Item& cup = child.Place(Decorator::CUP, On(table));
+  child.Select(table);
+  child.Pinch(5);
+  ASSERT_FLOAT_EQ(table.Scale(), 1.5f);
+  child.Select(cup);
+  child.Pinch(8);
+  ASSERT_NEAR(cup.Picture().LocalScale().x, 1.04f, 1e-4);
+
+  const auto box = [&] { return cup.Properties().SpriteRenderer->WorldBounds(); };
+  const Rect widest = box();
+  const Vec2 handle = Testing::Play::CenterOf(play.Find("TopHandle"));
+  const Vec2 diagonal = Decorator::OnScreen(widest.max) - Decorator::OnScreen(widest.min);
+  // The drag begins where the finger is after one frame, and from there the corner keeps to it: outward the cup is at
+  // its top limit already, and inward it shrinks down to its bottom limit.
+  const Vec2 start = handle + diagonal * 0.04f;
+  play.Down(handle);
+  play.MoveTo(start);
+  const struct {
+    float share, ownScale;
+  } pulls[] = {{-0.04f, 1.04f}, {0.3f, 1.04f * 0.7f}, {0.6f, 0.52f}};
+  for (const auto& [share, ownScale] : pulls) {
+    SCOPED_TRACE(share);
+    play.MoveTo(start - diagonal * share, 10);
+    play.Wait(0.6);
+    EXPECT_NEAR(cup.Picture().LocalScale().x, ownScale, 1e-3);
+    EXPECT_NEAR(cup.Scale(), ownScale * 1.5f, 1e-3);
+    EXPECT_LT(Distance(box().min, widest.min), 1e-3);
+    if (share == 0.3f) EXPECT_LT(Distance(box().max, widest.max - widest.Size() * share), 0.02f);
+  }
+  play.Up();
+  play.Wait(0.5);
+
+  const float scale = cup.Scale();
+  HoldTwoFingersStill();
+  EXPECT_NEAR(cup.Scale(), scale, 1e-4);
+  EXPECT_EQ(cup.Properties().LargeItem, &table);
+}
+
+TEST_F(RoomItem, AnItemOnNothingReachesTheSameSizesByHandleAndByPinch) {
+  const Item& cup = child.Place(Decorator::CUP, {-4, 0});
+  // Along the diagonal, outward by twice its length or inward by most of it.
+  for (const auto& [share, distance, limit] : {std::tuple{-2.f, 8.f, 1.04f}, {0.7f, -3.5f, 0.52f}}) {
+    const Rect box = cup.Properties().SpriteRenderer->WorldBounds();
+    const Vec2 from = Testing::Play::CenterOf(play.Find("TopHandle"));
+    play.Down(from);
+    play.MoveTo(from - (Decorator::OnScreen(box.max) - Decorator::OnScreen(box.min)) * share, 20);
+    play.Wait(0.6);
+    play.Up();
+    play.Wait(0.5);
+    EXPECT_NEAR(cup.Scale(), limit, 1e-4) << share;
+    child.Pinch(distance);
+    EXPECT_NEAR(cup.Scale(), limit, 1e-4) << share;
+  }
+}
+
 TEST_F(RoomItem, ASmallItemDroppedOnAnEnlargedLargeOneKeepsItsSizeUnderStillFingersAfterARestore) {
   child.Place(Decorator::TABLE, {0, -1});
   child.Pinch(5);
