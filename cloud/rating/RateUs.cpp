@@ -55,10 +55,11 @@ Engine::Routine RateUs::RateAndClose() {
 }
 
 void RateUs::Close() {
-  Window::CloseWindow();
-  Engine::Tween::ScaleTo(_window, Engine::Vec2(0),
-                         {.time = SCALE_TIME, .ease = Ease::InBack, .onComplete = {this, &RateUs::CloseWindowEnd}});
-  OnButtonClick(false);
+  CloseOnce([this] {
+    Engine::Tween::ScaleTo(_window, Engine::Vec2(0),
+                           {.time = SCALE_TIME, .ease = Ease::InBack, .onComplete = {this, &RateUs::CloseWindowEnd}});
+    OnButtonClick(false);
+  });
 }
 
 }  // namespace OrvikCore
