@@ -34,13 +34,17 @@ bool HasAnythingToOffer(const LibrarySection& section) {
                               [](int id) { return LibraryDataManager::Instance->IsGameBundleInstalled(id); });
 }
 
-void AddSection(LibrarySection& section, const Engine::ScrollRect& list) {
+/// Whether it made a row.
+bool AddSection(LibrarySection& section, const Engine::ScrollRect& list) {
   using AppearanceType = LibraryGame::AppearanceType;
   const std::string appearance = Engine::EnumName(section.GetGamesAppearanceType());
   if (!Engine::ParseEnum<AppearanceType>(appearance)) {
-    return Utils::SystemLogError("No case found for sectionType[{}]", appearance);
+    Utils::SystemLogError("No case found for sectionType[{}]", appearance);
+    return false;
   }
-  if (const Node* row = AddRow(appearance + "GamesScroll", list)) row->Get<LibraryGamesScroll>()->Init(section);
+  const Node* row = AddRow(appearance + "GamesScroll", list);
+  if (row) row->Get<LibraryGamesScroll>()->Init(section);
+  return row;
 }
 
 }  // namespace
@@ -86,13 +90,15 @@ void LibraryManager::InitSpacing(float height) const {
 void LibraryManager::InitSections() const {
   LibraryStructureBase* structure = LibraryDataManager::Instance->CurrentData().GetStructure(_currentLibraryType);
   if (!structure) return;
-  int leftOut = 0;
+  // The featured row counts, and the spacing that a portrait tablet has above the sections does not, so that every
+  // shape of screen shows the same sections.
+  int rows = _featuredSection ? 1 : 0, leftOut = 0;
   for (LibrarySection& section : structure->sections) {
     if (!HasAnythingToOffer(section)) continue;
-    if (_scrollRect->Content()->ChildCount() >= MAX_ROWS) {
+    if (rows >= MAX_ROWS) {
       ++leftOut;
-    } else {
-      AddSection(section, *_scrollRect);
+    } else if (AddSection(section, *_scrollRect)) {
+      ++rows;
     }
   }
   if (leftOut > 0) Utils::SystemLogError("Too many sections! maxRows[{}] leftOut[{}]", MAX_ROWS, leftOut);

@@ -4,6 +4,7 @@
 #include "library/creative/data/CrossPromotionData.h"
 #include "library/pages/CreativeLibraryGameWindow.h"
 #include "library/sections/LibraryGameItem.h"
+#include "library/sections/LibraryGamesScroll.h"
 #include "library/tracking/LibraryTrackingManager.h"
 #include "tests/play/library/LibraryPlay.h"
 #include "tests/support/OtherApp.h"
@@ -211,9 +212,12 @@ TEST_F(LibraryScene, OffAndroidABundleHasATileAndAPage) {
   EXPECT_THAT(LibraryRows(), Contains("PassParentalGate BundleCrossPromotion 9 1000001 Home"));
 }
 
-TEST_F(LibraryScene, WhatTheLimitsLeaveOutIsSaidOnce) {
+class Limits : public LibraryScene, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// A portrait tablet has a spacing above the sections, which is no row.
+TEST_P(Limits, LeaveOutTheSameOnEveryScreenAndSayItOnce) {
   Device::SetPlatform(Device::EDITOR_BUILD);
-  Start();
+  Start({.width = GetParam().first, .height = GetParam().second});
   const Json published = Catalogue();
   const struct {
     int sections, tiles, skills, members;
@@ -254,8 +258,12 @@ TEST_F(LibraryScene, WhatTheLimitsLeaveOutIsSaidOnce) {
     TapMoreGames();
     ShowPage(3);
     ShowPage(1000001);
-    EXPECT_EQ(Find("Rows")->ChildCount(), 30);
-    EXPECT_EQ(Find("Rows")->Child(1)->Find("Scroll/Viewport/Tiles")->ChildCount(), 60);
+    std::vector<Engine::Node*> shown;
+    for (Engine::Node* row : Find("Rows")->Children()) {
+      if (row->Get<LibraryGamesScroll>()) shown.push_back(row);
+    }
+    ASSERT_EQ(shown.size(), 29);
+    EXPECT_EQ(shown[0]->Find("Scroll/Viewport/Tiles")->ChildCount(), 60);
     std::vector<std::string> said;
     for (const Drive::LogLine& line : game->log) {
       if (line.text.starts_with("Too many")) said.push_back(line.text);
@@ -265,6 +273,8 @@ TEST_F(LibraryScene, WhatTheLimitsLeaveOutIsSaidOnce) {
     ASSERT_TRUE(game->WaitForScene("Home", 1));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Limits, testing::Values(std::pair{1920, 1080}, std::pair{768, 1024}));
 
 class CallToAction : public LibraryScene, public testing::WithParamInterface<std::pair<int, int>> {
  protected:
