@@ -322,7 +322,7 @@ TEST_F(RoomItem, AHandleFollowsTheFingerOnASmallItemOnAnEnlargedLargeOneWithinIt
     EXPECT_NEAR(cup.Picture().LocalScale().x, ownScale, 1e-3);
     EXPECT_NEAR(cup.Scale(), ownScale * 1.5f, 1e-3);
     EXPECT_LT(Distance(box().min, widest.min), 1e-3);
-    if (share == 0.3f) EXPECT_LT(Distance(box().max, widest.max - widest.Size() * share), 0.02f);
+    EXPECT_LT(Distance(box().max, widest.min + widest.Size() * (ownScale / 1.04f)), 0.02f);
   }
   play.Up();
   play.Wait(0.5);
